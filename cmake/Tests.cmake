@@ -1,0 +1,9 @@
+include(GoogleTest)
+
+# Everything under tests/ is one program, except tests/programs/, which holds those that need a build of their own.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/programs/")
+add_program(tests SOURCES ${test_sources} LINKS driver GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+target_include_directories(tests PRIVATE tests)
+precompile(tests <gtest/gtest.h> <gmock/gmock.h>)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
