@@ -1,0 +1,58 @@
+uniform float uLeastAlpha;
+in vec4 vColor;
+out vec4 oColor;
+
+#ifdef SHADOWED
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+in vec3 vShadow;
+in vec3 vSun;
+
+float Sunlit() {
+#ifdef SOFT_SHADOWS
+  vec3 across = vec3(0.7, 0.3, 0.0) * uShadowTexel;
+  vec3 along = vec3(-across.y, across.x, 0.0);
+  return 0.25 * (texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across) +
+                 texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along));
+#else
+  return texture(uShadowMap, vShadow);
+#endif
+}
+#endif
+
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+
+#ifdef GLITTER
+uniform float uGlitter;
+uniform float uTime;
+in vec2 vSpecks;
+
+// One four-pointed star in each cell of a grid, each flashing in its own time.
+float Speck() {
+  vec2 cell = floor(vSpecks);
+  vec3 chance = fract(cell.xyx * vec3(0.1031, 0.1030, 0.0973));
+  chance += dot(chance, chance.yxz + 33.33);
+  chance = fract((chance.xxy + chance.yzz) * chance.zyx);
+  vec2 away = abs(vSpecks - cell - 0.3 - 0.4 * chance.xy);
+  float flash = max(1.0 - 4.0 * abs(fract(uTime * 0.5 + chance.z) - 0.5), 0.0);
+  float star = away.x + away.y + 3.0 * min(away.x, away.y);
+  return clamp((flash * 0.34 - star) * 9.0, 0.0, 1.0);
+}
+#endif
+
+void main() {
+  vec4 color = vColor;
+#ifdef SHADOWED
+  color.rgb += vSun * Sunlit();
+#endif
+#ifdef TEXTURED
+  color *= texture(uTexture, vUv);
+#endif
+#ifdef GLITTER
+  color.rgb = mix(color.rgb, vec3(1.0, 1.0, 0.92), uGlitter * Speck());
+#endif
+  oColor = vec4(color.rgb, max(color.a, uLeastAlpha));
+}

@@ -1,0 +1,166 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Quality.h"
+#include "engine/render/passes/SkyPass.h"
+#include "engine/render/passes/SurfacePass.h"
+#include "engine/scene/ActiveSet.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+using Kind = gl::Framebuffer::Kind;
+
+/// Shaders get a time that wraps, since a float soon grows too coarse for one frame.
+constexpr double kShaderTimeWrap = 1000;
+constexpr GLint kBitsPerChannel = 8;
+
+void ResetState(bool depthTest) {
+  for (const GLenum test : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER})
+    glDisable(test);
+  (depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+}
+
+void Clear(Color color, GLbitfield buffers) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(buffers);
+}
+
+void Fit(std::optional<gl::Framebuffer>& framebuffer, int width, int height, Kind kind) {
+  if (!framebuffer || !framebuffer->Matches(width, height, kind)) framebuffer.emplace(width, height, kind);
+}
+
+GLint Integer(GLenum name) {
+  GLint value = 0;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+}  // namespace
+
+class Renderer::Passes {
+ public:
+  void Draw(int width, int height, const std::function<void(const Camera&)>& overlay) {
+    const GLint target = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
+    const std::vector<Camera*> cameras = Camera::Showing();
+    stats = {};
+    _cache.DropDead();
+    ResetState(true);
+    if (cameras.empty()) {
+      Clear(Sky().horizon, GL_COLOR_BUFFER_BIT);
+    } else {
+      Fit(_picture, width, height,
+          Quality::Current().SmoothEdges() ? Kind::Multisampled : Kind::ColorAndDepth);
+      for (std::size_t i = 0; i < cameras.size(); ++i) {
+        DrawCamera(*cameras[i], i);
+        if (overlay) DrawOverlay(*cameras[i], overlay);
+      }
+      Present(target);
+    }
+    stats.meshesHeld = _cache.MeshCount();
+    glViewport(0, 0, width, height);
+    ResetState(false);
+  }
+
+  DrawStats stats;
+
+ private:
+  void DrawCamera(const Camera& camera, std::size_t index) {
+    const float aspect = static_cast<float>(_picture->Width()) / static_cast<float>(_picture->Height());
+    SurfacePass::Frame frame{.view = CameraView(camera, aspect),
+                             .lighting = Lighting(camera),
+                             .softShadows = Quality::Current().SoftShadows(),
+                             .time = static_cast<float>(std::fmod(Time::Scaled(), kShaderTimeWrap))};
+    Collect(camera, frame.view);
+    if (index == _shadows.size()) _shadows.emplace_back(_batcher);
+    if (frame.lighting.shadows) {
+      frame.shadows = _shadows[index].Draw(frame.view, frame.lighting.toSun, _list.Items(), _visible,
+                                           Quality::Current().ShadowTexels());
+    }
+    if (frame.shadows) stats.shadowTriangles += frame.shadows->triangles;
+
+    const bool isBase = index == 0;
+    _picture->Bind();
+    Clear(camera.sky.horizon,
+          GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
+    const std::vector<MeshBatch>& batches = _batcher.Prepare(_visible, frame.view.rotation * kForward);
+    const auto seeThrough = std::ranges::partition_point(
+        batches, [](const MeshBatch& batch) { return batch.material->blend == Blend::Opaque; });
+    _surfaces.Draw(frame, {batches.begin(), seeThrough});
+    if (isBase) _sky.Draw(camera.sky, frame.view);
+    _surfaces.Draw(frame, {seeThrough, batches.end()});
+
+    stats.drawCalls += static_cast<int>(batches.size());
+    for (const MeshBatch& batch : batches) stats.triangles += batch.TriangleCount();
+  }
+
+  void Collect(const Camera& camera, const CameraView& view) {
+    _list.Begin(view.rotation);
+    for (const Drawable* drawable : ActiveSet<Drawable>::All()) {
+      if (camera.Sees(drawable->Owner().Layer())) drawable->Submit(_list);
+    }
+    const Frustum frustum(view.viewProjection);
+    _visible.clear();
+    for (const DrawItem& item : _list.Items()) {
+      if (frustum.Touches(item.bounds)) _visible.push_back(&item);
+    }
+  }
+
+  static void DrawOverlay(const Camera& camera, const std::function<void(const Camera&)>& overlay) {
+    ResetState(true);
+    glDepthMask(GL_FALSE);
+    overlay(camera);
+    ResetState(true);
+  }
+
+  /// Samples can be merged only into the same format, and a window may have no alpha.
+  void Present(GLint target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (Integer(GL_ALPHA_BITS) == kBitsPerChannel) {
+      _picture->CopyToBound();
+      return;
+    }
+    Fit(_merged, _picture->Width(), _picture->Height(), Kind::Color);
+    _merged->Bind();
+    _picture->CopyToBound();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    _merged->CopyToBound();
+  }
+
+  DrawList _list;
+  std::vector<const DrawItem*> _visible;
+  GpuCache _cache;
+  Batcher _batcher{_cache};
+  SurfacePass _surfaces{_batcher, _cache};
+  SkyPass _sky;
+  /// One for each camera in a frame.
+  std::deque<ShadowPass> _shadows;
+  std::optional<gl::Framebuffer> _picture;
+  std::optional<gl::Framebuffer> _merged;
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int width, int height) {
+  if (width > 0 && height > 0) _passes->Draw(width, height, overlay);
+}
+
+const DrawStats& Renderer::Stats() const { return _passes->stats; }
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Camera;
+
+/// What the last frame took. Triangles and draw calls are the meshes of the main pass, over all cameras.
+struct DrawStats {
+  int triangles = 0;
+  int drawCalls = 0;
+  int shadowTriangles = 0;
+  int meshesHeld = 0;
+};
+
+/// Draws the running app's world. It only reads, so the game is the same without one, and one renderer may
+/// serve many runs. An OpenGL ES 3 context must be current from its birth to its death.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Leaves the picture in the framebuffer that is bound, which needs no depth buffer and must not be
+  /// multisampled. Afterwards that framebuffer is bound again, the viewport covers it, and depth test,
+  /// culling, scissor and blending are off.
+  void Draw(int width, int height);
+
+  const DrawStats& Stats() const;
+
+  /// Called after each camera's see-through surfaces, with its picture and depth still bound: the depth test
+  /// is on, depth writes, culling and blending are off. It may leave any state but another framebuffer.
+  std::function<void(const Camera&)> overlay;
+
+ private:
+  class Passes;
+  std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace engine

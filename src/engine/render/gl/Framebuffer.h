@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/Handle.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine::gl {
+
+/// Something to draw into other than the window. Making one binds it.
+class Framebuffer {
+ public:
+  enum class Kind {
+    Color,          ///< a colour texture
+    ColorAndDepth,  ///< a colour texture, with depth and stencil
+    Multisampled,   ///< colour, depth and stencil with four samples a pixel, and no texture
+    Depth,          ///< a depth texture
+  };
+
+  /// Throws when the driver refuses it.
+  Framebuffer(int width, int height, Kind kind);
+
+  /// Also sets the viewport to the whole of it.
+  void Bind() const;
+  /// Copies the colour, or the depth if it has none, to the framebuffer that is bound, merging the samples.
+  /// Samples can be merged only into the same format.
+  void CopyToBound() const;
+
+  const Texture& Picture() const { return _texture.value(); }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  bool Matches(int width, int height, Kind kind) const {
+    return width == _width && height == _height && kind == _kind;
+  }
+
+ private:
+  void AttachTexture(unsigned attachment, Texture::Format format);
+  Handle AttachStorage(unsigned attachment, unsigned format, int samples) const;
+
+  int _width = 0;
+  int _height = 0;
+  Kind _kind = Kind::Color;
+  std::optional<Texture> _texture;
+  Handle _color;
+  Handle _depth;
+  Handle _handle;
+};
+
+}  // namespace engine::gl

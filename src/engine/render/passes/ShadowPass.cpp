@@ -1,0 +1,114 @@
+#include "engine/render/passes/ShadowPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Frustum.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTurnStepRadians = 0.2618f;
+constexpr float kReceiverMargin = 0.05f;
+constexpr float kSlopeBias = 1.2f;
+constexpr float kConstantBias = 4;
+
+/// Looks along the sunlight, and is turned with the camera so that a tall view wastes little of the map.
+Mat4 SunSpace(Vec3 toSun, Vec3 cameraRight) {
+  const Vec3 z = -toSun;
+  const Vec3 level = glm::normalize(glm::cross(std::abs(z.y) > 0.99f ? kForward : kUp, z));
+  const Vec3 upright = glm::cross(z, level);
+  const float exact = std::atan2(glm::dot(cameraRight, upright), glm::dot(cameraRight, level));
+  const float turn = std::round(exact / kTurnStepRadians) * kTurnStepRadians;
+  const Vec3 x = level * std::cos(turn) + upright * std::sin(turn);
+  return Mat4(glm::transpose(glm::mat3(x, glm::cross(z, x), z)));
+}
+
+bool CanShade(const Bounds& caster, const Bounds& receivers) {
+  return caster.max.x >= receivers.min.x && caster.min.x <= receivers.max.x &&
+         caster.max.y >= receivers.min.y && caster.min.y <= receivers.max.y &&
+         caster.min.z <= receivers.max.z;
+}
+
+/// The part of the sun's space where shadows can be seen, stretched towards the sun to hold their casters.
+Bounds NeededRegion(const CameraView& view, const Mat4& toSunSpace, const std::vector<DrawItem>& all,
+                    std::span<const DrawItem* const> visible) {
+  Bounds receivers;
+  for (const DrawItem* item : visible) {
+    if (item->material->receivesShadow && !item->material->unlit) receivers.Include(item->bounds);
+  }
+  if (receivers.IsEmpty()) return {};
+  receivers = {receivers.min - kReceiverMargin, receivers.max + kReceiverMargin};
+  const Bounds seen = Frustum(view.shadowedViewProjection).Overlap(receivers, toSunSpace);
+
+  Bounds casters;
+  for (const DrawItem& item : all) {
+    if (!item.castsShadow) continue;
+    if (const Bounds box = item.bounds.Transformed(toSunSpace); CanShade(box, seen)) casters.Include(box);
+  }
+  if (casters.IsEmpty()) return {};
+  return {Vec3(glm::max(Vec2(seen.min), Vec2(casters.min)), casters.min.z),
+          Vec3(glm::min(Vec2(seen.max), Vec2(casters.max)), seen.max.z)};
+}
+
+/// Takes the box to the cube from 0 to 1.
+Mat4 ToUnitCube(const Bounds& box) { return glm::translate(glm::scale(Mat4(1), 1.f / box.Size()), -box.min); }
+
+}  // namespace
+
+std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
+                                          const std::vector<DrawItem>& all,
+                                          std::span<const DrawItem* const> visible, int texels) {
+  const Mat4 toSunSpace = SunSpace(toSun, view.rotation * kRight);
+  const Bounds needed = NeededRegion(view, toSunSpace, all, visible);
+  if (needed.IsEmpty()) return std::nullopt;
+
+  bool changed = std::exchange(_toSunSpace, toSunSpace) != toSunSpace;
+  changed |= _region.Cover(needed, texels);
+  if (!_stillMap || _stillMap->Width() != texels) {
+    _stillMap.emplace(texels, texels, gl::Framebuffer::Kind::Depth);
+    _wholeMap.emplace(texels, texels, gl::Framebuffer::Kind::Depth);
+    changed = true;
+  }
+
+  const Bounds& box = _region.Box();
+  std::vector<const DrawItem*> casters;
+  for (const DrawItem& item : all) {
+    if (item.castsShadow && CanShade(item.bounds.Transformed(toSunSpace), box)) casters.push_back(&item);
+  }
+  const StillCasters::Work work = _still.Sort(casters, changed);
+
+  ShadowMap map{&_wholeMap->Picture(), ToUnitCube(box) * toSunSpace,
+                std::max(box.Size().x, box.Size().y) / static_cast<float>(texels)};
+  _program.Use();
+  _program.Set("uViewProjection", glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld);
+  if (work.wipe || !work.keep.empty()) {
+    _stillMap->Bind();
+    if (work.wipe) glClear(GL_DEPTH_BUFFER_BIT);
+    map.triangles += DrawCasters(work.keep, toSun);
+  }
+  _wholeMap->Bind();
+  _stillMap->CopyToBound();
+  map.triangles += DrawCasters(work.moving, toSun);
+  return map;
+}
+
+int ShadowPass::DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun) {
+  // An empty border makes all that lies beyond the map sunlit.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, _wholeMap->Width() - 2, _wholeMap->Height() - 2);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kSlopeBias, kConstantBias);
+  int triangles = 0;
+  for (const MeshBatch& batch : _batcher.Prepare(casters, -toSun)) {
+    _batcher.Draw(batch);
+    triangles += batch.TriangleCount();
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  return triangles;
+}
+
+}  // namespace engine

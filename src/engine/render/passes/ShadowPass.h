@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/passes/Batcher.h"
+#include "engine/render/passes/CameraView.h"
+#include "engine/render/passes/ShadowRegion.h"
+#include "engine/render/passes/StillCasters.h"
+
+namespace engine {
+
+struct ShadowMap {
+  const gl::Texture* depth = nullptr;
+  /// From the world to the texture's coordinates and depth.
+  Mat4 fromWorld{1};
+  /// The width of a texel in the world.
+  float texelSize = 0;
+  /// How many were drawn into it in this frame.
+  int triangles = 0;
+};
+
+/// Draws one camera's shadow map, fitted to what the camera sees.
+class ShadowPass {
+ public:
+  explicit ShadowPass(Batcher& batcher) : _batcher(batcher) {}
+
+  /// Nothing when no shadow falls in view. Leaves a framebuffer of its own bound.
+  std::optional<ShadowMap> Draw(const CameraView& view, Vec3 toSun, const std::vector<DrawItem>& all,
+                                std::span<const DrawItem* const> visible, int texels);
+
+ private:
+  int DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun);
+
+  Batcher& _batcher;
+  gl::Program _program{"shadow"};
+  std::optional<gl::Framebuffer> _stillMap;
+  std::optional<gl::Framebuffer> _wholeMap;
+  Mat4 _toSunSpace{0};
+  ShadowRegion _region;
+  StillCasters _still;
+};
+
+}  // namespace engine

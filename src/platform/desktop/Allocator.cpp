@@ -1,0 +1,13 @@
+#include "platform/desktop/Allocator.h"
+
+#include <malloc.h>
+
+namespace pelvaro {
+
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
+
+}  // namespace pelvaro
