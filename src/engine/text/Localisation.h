@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Event.h"
+#include "engine/text/Format.h"
+#include "engine/text/Language.h"
+
+namespace engine {
+
+/// The texts of `assets/locales/<topic>.json`, each file of the form {"Key": {"en": "...", "de": "..."}},
+/// and the player's language, which is English until one is chosen and is remembered between launches.
+class Localisation {
+ public:
+  static Localisation& Current();
+  Localisation();
+
+  Language CurrentLanguage() const { return _language; }
+  void SetLanguage(Language language);
+
+  bool Has(std::string_view key) const { return _texts.contains(key); }
+
+  /// An unknown key stands for itself, with one warning.
+  std::string Translate(std::string_view key);
+
+  Event<> languageChanged;
+
+ private:
+  void AddFile(const std::string& path);
+
+  std::map<std::string, std::array<std::string, kLanguages.size()>, std::less<>> _texts;
+  std::set<std::string> _unknownKeys;
+  Language _language = Language::English;
+};
+
+/// The text of `key` in the player's language, with its places filled as by FormatText.
+template <typename... Arguments>
+std::string Tr(std::string_view key, const Arguments&... arguments) {
+  return FormatText(Localisation::Current().Translate(key), arguments...);
+}
+
+}  // namespace engine
