@@ -52,7 +52,8 @@ constexpr Bar kChorus[] = {
 double StepTime(int step) { return step * kBeatSeconds / 2 + (step % 2 == 1 ? kSwingSeconds : 0); }
 
 /// `voice` gives the bar's start, the gain and the pan. Notes off the beat are played more lightly.
-void PlayLine(Track& track, const Instrument& instrument, const char* line, Placing voice, double octave = 1) {
+void PlayLine(Track& track, const Instrument& instrument, const char* line, Placing voice,
+              double octave = 1) {
   constexpr double kOffBeatGain = 0.78;
   std::istringstream stream(line);
   const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});

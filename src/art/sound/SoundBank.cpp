@@ -89,11 +89,19 @@ Samples Upgrade() {
 }
 
 Samples OpenPanel() {
-  return Track().Whoosh(500, 2200, {0, 0.17, 0.9}).Pop(330, 784, {0.05, 0.13}).Reverb(0.1, 0.35).Finish(kSoft);
+  return Track()
+      .Whoosh(500, 2200, {0, 0.17, 0.9})
+      .Pop(330, 784, {0.05, 0.13})
+      .Reverb(0.1, 0.35)
+      .Finish(kSoft);
 }
 
 Samples ClosePanel() {
-  return Track().Whoosh(1900, 450, {0, 0.15, 0.8}).Pop(660, 262, {0.02, 0.12}).Reverb(0.08, 0.3).Finish(kSoft);
+  return Track()
+      .Whoosh(1900, 450, {0, 0.15, 0.8})
+      .Pop(660, 262, {0.02, 0.12})
+      .Reverb(0.08, 0.3)
+      .Finish(kSoft);
 }
 
 /// The two clicks of a switch.

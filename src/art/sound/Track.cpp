@@ -247,7 +247,8 @@ engine::Samples Track::FinishLoop(double peak, double seconds) {
 
 engine::Samples Track::Quantise(double peak) const {
   float loudest = std::numeric_limits<float>::epsilon();
-  for (const Frame& frame : _frames) loudest = std::max({loudest, std::abs(frame.left), std::abs(frame.right)});
+  for (const Frame& frame : _frames)
+    loudest = std::max({loudest, std::abs(frame.left), std::abs(frame.right)});
   const double scale = peak * std::numeric_limits<std::int16_t>::max() / loudest;
 
   engine::Samples samples;

@@ -8,7 +8,8 @@ struct AudioClip::Result {
   std::shared_future<Samples> samples;
 };
 
-AudioClip::AudioClip(std::string name, std::function<Samples()> make) : _name(std::move(name)), _make(std::move(make)) {}
+AudioClip::AudioClip(std::string name, std::function<Samples()> make)
+    : _name(std::move(name)), _make(std::move(make)) {}
 
 AudioClip::~AudioClip() = default;
 

@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 
 template <typename T>
-constexpr auto kMember = std::get<std::optional<T> StoreEntry::*>(
-    std::tuple(&StoreEntry::whole, &StoreEntry::real, &StoreEntry::text));
+constexpr auto kMember = std::get<std::optional<T> StoreEntry::*>(std::tuple(&StoreEntry::whole,
+                                                                             &StoreEntry::real,
+                                                                             &StoreEntry::text));
 
 }  // namespace
 

@@ -28,7 +28,9 @@ class Store final : public System {
   ~Store() override;
 
   int GetInt(std::string_view key, int fallback = 0) const { return Find<int>(key).value_or(fallback); }
-  float GetFloat(std::string_view key, float fallback = 0) const { return Find<float>(key).value_or(fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const {
+    return Find<float>(key).value_or(fallback);
+  }
   std::string GetText(std::string_view key, std::string_view fallback = "") const {
     return Find<std::string>(key).value_or(std::string(fallback));
   }
@@ -50,7 +52,8 @@ class Store final : public System {
   /// Has the store committed when this frame ends, so the disk never holds half a frame's changes.
   void Flush() { _isFlushDue = true; }
 
-  /// Writes all changes now, in one transaction. A failure is logged, and the changes wait for the next commit.
+  /// Writes all changes now, in one transaction. A failure is logged, and the changes wait for the next
+  /// commit.
   bool Commit();
 
   Rank Order() const override { return Rank::Storage; }

@@ -59,7 +59,9 @@ class Statement {
   }
 
   void Bind(Column column, int value) { Check(_database, sqlite3_bind_int(_statement, column + 1, value)); }
-  void Bind(Column column, float value) { Check(_database, sqlite3_bind_double(_statement, column + 1, value)); }
+  void Bind(Column column, float value) {
+    Check(_database, sqlite3_bind_double(_statement, column + 1, value));
+  }
   void Bind(Column column, const std::string& value) {
     const int length = static_cast<int>(value.size());
     Check(_database, sqlite3_bind_text(_statement, column + 1, value.data(), length, SQLITE_STATIC));
@@ -114,7 +116,8 @@ StoreValues StoreFile::Read() {
     if (!error.MeansDamage()) {
       throw StoreError(fmt::format("The saved game {} cannot be read: {}.", _path, error.what()));
     }
-    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", error.what(), MoveAside());
+    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", error.what(),
+               MoveAside());
     return {};
   }
 }
@@ -201,9 +204,11 @@ std::string StoreFile::MoveAside() {
 
   for (const char* suffix : {"-wal", "-shm", ""}) {
     std::error_code error;
-    if (std::filesystem::exists(_path + suffix)) std::filesystem::rename(_path + suffix, target + suffix, error);
+    if (std::filesystem::exists(_path + suffix))
+      std::filesystem::rename(_path + suffix, target + suffix, error);
     if (error) {
-      throw StoreError(fmt::format("The saved game {} is damaged and cannot be moved: {}.", _path, error.message()));
+      throw StoreError(
+          fmt::format("The saved game {} is damaged and cannot be moved: {}.", _path, error.message()));
     }
   }
   return target;

@@ -17,7 +17,9 @@ class StoreKey {
   consteval StoreKey(const char* literal) : _literal(literal) {}
   StoreKey(const std::string& built) : _built(built.begin(), built.end()) {}
 
-  constexpr std::string_view View() const { return _built.empty() ? _literal : std::string_view(_built.data(), _built.size()); }
+  constexpr std::string_view View() const {
+    return _built.empty() ? _literal : std::string_view(_built.data(), _built.size());
+  }
 
  private:
   std::string_view _literal;
@@ -45,7 +47,8 @@ class Stored {
 
   /// Raises a counter, stopping at the ends of the int range, and answers the new count.
   int Add(int amount) const requires std::same_as<T, int> {
-    const int sum = static_cast<int>(std::clamp<long long>(static_cast<long long>(Get()) + amount, INT_MIN, INT_MAX));
+    const int sum =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(Get()) + amount, INT_MIN, INT_MAX));
     Set(sum);
     return sum;
   }

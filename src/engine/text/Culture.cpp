@@ -22,11 +22,14 @@ void Culture::AdoptDeviceSettings() {
   freelocale(device);
 }
 
-void Culture::SetDecimalSeparator(std::string separator) { Slot<NumberStyle>().decimalSeparator = std::move(separator); }
+void Culture::SetDecimalSeparator(std::string separator) {
+  Slot<NumberStyle>().decimalSeparator = std::move(separator);
+}
 
 std::string Culture::Localise(std::string number) {
   const size_t point = number.find('.');
-  if (point != std::string::npos && App::IsRunning()) number.replace(point, 1, Slot<NumberStyle>().decimalSeparator);
+  if (point != std::string::npos && App::IsRunning())
+    number.replace(point, 1, Slot<NumberStyle>().decimalSeparator);
   return number;
 }
 

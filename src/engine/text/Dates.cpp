@@ -48,7 +48,9 @@ std::string FormatLocalMoment(Moment moment) {
                      parts.is_negative() ? '-' : '+', parts.hours().count(), parts.minutes().count());
 }
 
-std::string FormatUtcMoment(Moment moment) { return date::format(kRoundTripForm, floor<Ticks>(moment)) + "Z"; }
+std::string FormatUtcMoment(Moment moment) {
+  return date::format(kRoundTripForm, floor<Ticks>(moment)) + "Z";
+}
 
 std::optional<Moment> ParseMoment(std::string_view text) {
   return Read(text, std::string(kRoundTripForm) + (text.ends_with('Z') ? "Z" : "%Ez"));

@@ -103,7 +103,9 @@ std::string WithCapitalExponent(std::string text) {
 
 }  // namespace
 
-std::string FormatFixed(double value, int decimals) { return WriteNumber(value, kDoubleDigits, {1, decimals}); }
+std::string FormatFixed(double value, int decimals) {
+  return WriteNumber(value, kDoubleDigits, {1, decimals});
+}
 
 std::string FormatFixed(float value, int decimals) { return WriteNumber(value, kFloatDigits, {1, decimals}); }
 

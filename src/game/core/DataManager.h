@@ -10,7 +10,8 @@
 
 namespace pelvaro {
 
-/// The saved economy, the dig counters and the grant flags. Each reads and writes the store at once; none flushes.
+/// The saved economy, the dig counters and the grant flags. Each reads and writes the store at once; none
+/// flushes.
 class DataManager : public engine::Component {
  public:
   static constexpr double kStartingEarning = 500;
@@ -49,7 +50,9 @@ class DataManager : public engine::Component {
   /// An upgrade line's level.
   static engine::StoredInt MultiplyFactor(const std::string& name) { return {"MultiplyFactor" + name, 1}; }
   /// An upgrade line's price factor.
-  static engine::StoredFloat TimeToUpgrade(const std::string& name) { return {"TimeToUpgrade" + name, kStartingPriceFactor}; }
+  static engine::StoredFloat TimeToUpgrade(const std::string& name) {
+    return {"TimeToUpgrade" + name, kStartingPriceFactor};
+  }
 
   /// Handed from the hiring panel to the new-hire panel; never stored.
   static ManagerRank& SelectedManagerRank();

@@ -22,7 +22,9 @@ struct Bus {
 
 Event<>& EventManagerScript::OnMoneyUpdated() { return Slot<Bus>().moneyUpdated; }
 
-Event<AchievementType, int>& EventManagerScript::OnAchievementComplete() { return Slot<Bus>().achievementComplete; }
+Event<AchievementType, int>& EventManagerScript::OnAchievementComplete() {
+  return Slot<Bus>().achievementComplete;
+}
 
 Event<>& EventManagerScript::LanguageChange() { return Slot<Bus>().languageChange; }
 

@@ -14,7 +14,9 @@ class EventManagerScript {
   static void MoneyUpdateCalled() { OnMoneyUpdated().Raise(); }
 
   static engine::Event<AchievementType, int>& OnAchievementComplete();
-  static void OnAchievementCompleted(AchievementType type, int value) { OnAchievementComplete().Raise(type, value); }
+  static void OnAchievementCompleted(AchievementType type, int value) {
+    OnAchievementComplete().Raise(type, value);
+  }
 
   static engine::Event<>& LanguageChange();
   static void OnLanguageChange() { LanguageChange().Raise(); }
@@ -24,7 +26,9 @@ class EventManagerScript {
   static void OnCameraChange() { CameraChangeEvent().Raise(); }
 
   static engine::Event<bool, bool>& SpeedBoosterUpdated();
-  static void SpeedBoosterIsUpdated(bool value, bool isFromStore) { SpeedBoosterUpdated().Raise(value, isFromStore); }
+  static void SpeedBoosterIsUpdated(bool value, bool isFromStore) {
+    SpeedBoosterUpdated().Raise(value, isFromStore);
+  }
 
   static engine::Event<>& OnSpeedBoosterPressed();
   static void SpeedBoosterPressed() { OnSpeedBoosterPressed().Raise(); }

@@ -98,12 +98,14 @@ std::string Money::ToString() const {
 
 std::string Money::ToJson() const {
   const Money finite = std::isfinite(ToDouble()) ? *this : Money(value, moneyPrefix);
-  return nlohmann::ordered_json{{"value", finite.value}, {"moneyPrefix", Exponent(finite.moneyPrefix)}}.dump();
+  return nlohmann::ordered_json{{"value", finite.value}, {"moneyPrefix", Exponent(finite.moneyPrefix)}}
+      .dump();
 }
 
 std::optional<Money> Money::FromJson(std::string_view text) {
   auto json = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object() || !json["value"].is_number() || !json["moneyPrefix"].is_number_unsigned()) return std::nullopt;
+  if (!json.is_object() || !json["value"].is_number() || !json["moneyPrefix"].is_number_unsigned())
+    return std::nullopt;
   if (json["moneyPrefix"].get<std::uint64_t>() > kHighestExponent) return std::nullopt;
 
   Money money;

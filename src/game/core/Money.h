@@ -18,7 +18,8 @@ enum class MoneyPrefix : int {
 // clang-format on
 
 /// An amount of coins of any size: `value` × 1000^`moneyPrefix`. Constructors and arithmetic keep a positive
-/// value in [1, 1000) and the amount finite: what overflows stops at the largest amount, and not-a-number is 0.
+/// value in [1, 1000) and the amount finite: what overflows stops at the largest amount, and not-a-number is
+/// 0.
 class Money {
  public:
   Money() = default;

@@ -39,7 +39,9 @@ void Preferences::Reset() {
   Load();
 }
 
-void Preferences::SetUpgradeTimeSecondsHiring(int seconds) { SetUnlessZero(upgrade_time_seconds_hiring, seconds); }
+void Preferences::SetUpgradeTimeSecondsHiring(int seconds) {
+  SetUnlessZero(upgrade_time_seconds_hiring, seconds);
+}
 
 void Preferences::SetRating_time_delay(int seconds) { SetUnlessZero(rating_time_delay, seconds); }
 

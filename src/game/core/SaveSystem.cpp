@@ -21,12 +21,15 @@ std::string PathOf(const std::string& fileName) {
 
 void SaveSystem::DeleteData(const std::string& fileName) { std::filesystem::remove(PathOf(fileName)); }
 
-bool SaveSystem::HasData(const std::string& fileName) { return std::filesystem::is_regular_file(PathOf(fileName)); }
+bool SaveSystem::HasData(const std::string& fileName) {
+  return std::filesystem::is_regular_file(PathOf(fileName));
+}
 
 void SaveSystem::WriteBytes(const std::string& fileName, const std::string& bytes) {
   const std::string path = PathOf(fileName);
   const std::string draft = path + ".new";
-  if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush)) throw std::runtime_error("Cannot write " + path);
+  if (!(std::ofstream(draft, std::ios::binary) << bytes << std::flush))
+    throw std::runtime_error("Cannot write " + path);
   std::filesystem::rename(draft, path);
 }
 

@@ -10,14 +10,14 @@ namespace pelvaro {
 class SaveSystem {
  public:
   template <typename Record>
-    requires std::is_trivially_copyable_v<Record>
+  requires std::is_trivially_copyable_v<Record>
   static void SaveData(const Record& record, const std::string& fileName) {
     WriteBytes(fileName, std::string(reinterpret_cast<const char*>(&record), sizeof record));
   }
 
   /// A default record when there is no such file, or when it holds another kind.
   template <typename Record>
-    requires std::is_trivially_copyable_v<Record>
+  requires std::is_trivially_copyable_v<Record>
   static Record LoadData(const std::string& fileName) {
     Record record{};
     const std::string bytes = ReadBytes(fileName);

@@ -11,7 +11,9 @@ struct AdPauses {
   int adAudioPauseRequests = 0;
 };
 
-bool AreInterfaceSoundsOn() { return SoundManager::IsSoundOn.IsOn() && Preferences::Instance().is_uiSound_add == 1; }
+bool AreInterfaceSoundsOn() {
+  return SoundManager::IsSoundOn.IsOn() && Preferences::Instance().is_uiSound_add == 1;
+}
 
 }  // namespace
 
@@ -64,7 +66,9 @@ void SoundManager::PlayVibration(float vibrationValue, ImpactFeedback feedback) 
 
 void SoundManager::ImpactClick(ImpactFeedback feedback) { vibrationManager::ImpactClick(feedback); }
 
-void SoundManager::NotificationClick(NotificationFeedback feedback) { vibrationManager::NotificationClick(feedback); }
+void SoundManager::NotificationClick(NotificationFeedback feedback) {
+  vibrationManager::NotificationClick(feedback);
+}
 
 void SoundManager::PlayOneShot(const engine::ClipHandle& clip) {
   if (AreInterfaceSoundsOn() && combineAudioSource) combineAudioSource->PlayOneShot(clip);

@@ -7,7 +7,8 @@ namespace pelvaro {
 Money StoredMoney::Get() const {
   if (const std::optional<Money> money = Money::FromJson(_text.Get())) return *money;
   if (_text.Exists()) {
-    engine::Log::Warning("The amount stored as \"{}\" cannot be read; it starts again at {}.", _text.Key(), _startingAmount);
+    engine::Log::Warning("The amount stored as \"{}\" cannot be read; it starts again at {}.", _text.Key(),
+                         _startingAmount);
   }
   return Money(_startingAmount);
 }

@@ -10,7 +10,9 @@ namespace {
 
 bool IsPositive(const TunableValue& value) { return CarriesData(value); }
 
-bool IsNumberList(const TunableValue& value) { return engine::ParseIntList(std::get<std::string>(value)).has_value(); }
+bool IsNumberList(const TunableValue& value) {
+  return engine::ParseIntList(std::get<std::string>(value)).has_value();
+}
 
 /// For lists whose entries are divided by.
 bool IsListOfPositives(const TunableValue& value) {
@@ -33,7 +35,9 @@ const std::vector<Tunable>& Tunables() {
       Tunable("upgrade_time_seconds_speed", &P::upgrade_time_seconds_speed, 30).IgnoringZero(),
       Tunable("prestige_bonus_percentage", &P::prestige_bonus_percentage, 4.0f),
       Tunable("new_earning", &P::new_earning, 1),
-      Tunable("upgrade_time_hire_string", &P::upgrade_time_hire_string, "60,60,60,70,70,80,80,90,90,90,100,100,110,120,130,140,150").Requiring(IsNumberList),
+      Tunable("upgrade_time_hire_string", &P::upgrade_time_hire_string,
+              "60,60,60,70,70,80,80,90,90,90,100,100,110,120,130,140,150")
+          .Requiring(IsNumberList),
       Tunable("levelup_x_multiplier", &P::levelup_x_multiplier, 10),
       Tunable("is_prestige_choice_based", &P::is_prestige_choice_based, 1),
       Tunable("is_levelUp_coin_pop_Up", &P::is_levelUp_coin_pop_Up, 1),
@@ -63,19 +67,29 @@ const std::vector<Tunable>& Tunables() {
       Tunable("dailyRewardOrder", &P::dailyRewardOrder, "3,5,2,1,4,0,6"),
       Tunable("is_free_gems_timer_card_active", &P::is_free_gems_timer_card_active, 0),
       Tunable("free_gems_timer", &P::free_gems_timer, 60),
-      Tunable("buildings_complete_gems", &P::buildings_complete_gems, "5,10,15,20,25,30,35,40,45,50,55,60,65,70,75,80,85").Requiring(IsNumberList),
-      Tunable("build_complete_gems_time_min", &P::build_complete_gems_time_min, "5,7,10,15,30,60,180,360,720,1440,1800,2160,2520,2880,3240,3600,4320").Requiring(IsListOfPositives),
+      Tunable("buildings_complete_gems", &P::buildings_complete_gems,
+              "5,10,15,20,25,30,35,40,45,50,55,60,65,70,75,80,85")
+          .Requiring(IsNumberList),
+      Tunable("build_complete_gems_time_min", &P::build_complete_gems_time_min,
+              "5,7,10,15,30,60,180,360,720,1440,1800,2160,2520,2880,3240,3600,4320")
+          .Requiring(IsListOfPositives),
       Tunable("is_achievements", &P::is_achievements, 1),
       Tunable("achievements_reward", &P::achievements_reward, "2,3,2").Requiring(IsNumberList),
-      Tunable("achievements_target", &P::achievements_target, "1,5,10,5,10,20,30,40,1,1,1,1,5,10,20,40,60,80,100,1,100,500,1000,1500,2000,5,10,20,40,60,80,100,150,200,5,10,20,40,60,80,100,150,200,250,1,5,10,20,40,50,1,2,30,50,100").Requiring(IsNumberList),
+      Tunable("achievements_target", &P::achievements_target,
+              "1,5,10,5,10,20,30,40,1,1,1,1,5,10,20,40,60,80,100,1,100,500,1000,1500,2000,5,10,20,40,60,80,"
+              "100,150,200,5,10,20,40,60,80,100,150,200,250,1,5,10,20,40,50,1,2,30,50,100")
+          .Requiring(IsNumberList),
       Tunable("achievement_reward_index", &P::achievement_reward_index, 0),
 
       // Shop and offers
       Tunable("is_vip_subscription_active", &P::is_vip_subscription_active, 1),
       Tunable("is_Limited_offer_active", &P::is_Limited_offer_active, 1),
-      Tunable("shop_boosters_gems_amount", &P::shop_boosters_gems_amount, "20,50,150,500,500,1000").Requiring(IsNumberList),
-      Tunable("shop_boosters_time_string", &P::shop_boosters_time_string, "2,5,15,60,30,30").Requiring(IsNumberList),
-      Tunable("shop_boosters_factor_value", &P::shop_boosters_factor_value, "2,2,3,3,4,5").Requiring(IsNumberList),
+      Tunable("shop_boosters_gems_amount", &P::shop_boosters_gems_amount, "20,50,150,500,500,1000")
+          .Requiring(IsNumberList),
+      Tunable("shop_boosters_time_string", &P::shop_boosters_time_string, "2,5,15,60,30,30")
+          .Requiring(IsNumberList),
+      Tunable("shop_boosters_factor_value", &P::shop_boosters_factor_value, "2,2,3,3,4,5")
+          .Requiring(IsNumberList),
       Tunable("is_Sec_Limited_offer_active", &P::is_Sec_Limited_offer_active, 1),
       Tunable("useNewOffer", &P::useNewOffer, 0).FlagNamed("useNewOffers"),
 

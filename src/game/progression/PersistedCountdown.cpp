@@ -11,7 +11,8 @@ namespace pelvaro {
 
 using engine::Time;
 
-PersistedCountdown::PersistedCountdown(const std::string& startKey, const std::string& durationKey, float duration)
+PersistedCountdown::PersistedCountdown(const std::string& startKey, const std::string& durationKey,
+                                       float duration)
     : _startMoment(startKey), _storedDuration(durationKey), _duration(duration), _remaining(duration) {}
 
 void PersistedCountdown::Start(float duration) {
@@ -51,7 +52,9 @@ void PersistedCountdown::SetDuration(float duration) {
   _storedDuration.Set(duration);
 }
 
-int PersistedCountdown::WholeSeconds() const { return static_cast<int>(std::clamp<double>(_remaining, 0, INT_MAX)); }
+int PersistedCountdown::WholeSeconds() const {
+  return static_cast<int>(std::clamp<double>(_remaining, 0, INT_MAX));
+}
 
 float PersistedCountdown::Progress() const {
   return _duration > 0 ? static_cast<float>(std::clamp(1 - _remaining / _duration, 0.0, 1.0)) : 1;

@@ -19,7 +19,8 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 
 /// Allows no change of format, so SDL converts for the device and clips play as they are.
 bool OpenDevice() {
-  return Mix_OpenAudioDevice(engine::kSampleRate, AUDIO_S16SYS, engine::kAudioChannels, kBufferFrames, nullptr, 0) == 0;
+  return Mix_OpenAudioDevice(engine::kSampleRate, AUDIO_S16SYS, engine::kAudioChannels, kBufferFrames,
+                             nullptr, 0) == 0;
 }
 
 Mix_Chunk* BorrowSamples(const engine::Samples& samples) {
@@ -91,13 +92,15 @@ void MixerOutput::SetPaused(bool paused) {
 }
 
 bool MixerOutput::IsSounding(int channel, engine::SourceId source) const {
-  return Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT && _voices[channel]->source == source;
+  return Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT &&
+         _voices[channel]->source == source;
 }
 
 /// A burst of taps would otherwise pile one clip up until the sum clips.
 void MixerOutput::FadeOutEarlierCopies(const engine::ClipHandle& clip) {
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (Mix_Playing(channel) && _voices[channel]->clip == clip) Mix_FadeOutChannel(channel, kFadeMilliseconds);
+    if (Mix_Playing(channel) && _voices[channel]->clip == clip)
+      Mix_FadeOutChannel(channel, kFadeMilliseconds);
   }
 }
 

@@ -21,9 +21,9 @@ int Peak(const Samples& samples) {
 TEST(SoundBank, EffectsAreDistinctAndAudibleAndStartAndEndInSilence) {
   const SoundBank bank;
   std::set<Samples> heard;
-  for (const auto& clip : {bank.bonusTimer, bank.bonusAppear, bank.tutorial, bank.openShop, bank.closeShop, bank.coins,
-                           bank.gems, bank.upgrade, bank.openPanel, bank.closePanel, bank.toggle, bank.limitedOffer,
-                           bank.vipOffer, bank.gemsShortage, bank.vipWelcome}) {
+  for (const auto& clip : {bank.bonusTimer, bank.bonusAppear, bank.tutorial, bank.openShop, bank.closeShop,
+                           bank.coins, bank.gems, bank.upgrade, bank.openPanel, bank.closePanel, bank.toggle,
+                           bank.limitedOffer, bank.vipOffer, bank.gemsShortage, bank.vipWelcome}) {
     SCOPED_TRACE(clip->Name());
     const Samples& samples = clip->Data();
     EXPECT_TRUE(heard.insert(samples).second);
@@ -46,7 +46,8 @@ TEST(SoundBank, TheMusicRunsHalfAMinuteAndJoinsUpWithoutAClick) {
     return std::abs(left(frame - 1) - 2 * left(frame) + left(frame + 1));
   };
   int sharpestNearby = 0;
-  for (int frame = 2; frame < 200; ++frame) sharpestNearby = std::max({sharpestNearby, bend(frame), bend(-frame)});
+  for (int frame = 2; frame < 200; ++frame)
+    sharpestNearby = std::max({sharpestNearby, bend(frame), bend(-frame)});
   EXPECT_LE(std::max(bend(-1), bend(0)), sharpestNearby);
 }
 
