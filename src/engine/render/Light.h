@@ -8,7 +8,7 @@
 namespace engine {
 
 /// A sun, which shines along its object's z axis, or a lamp. It counts for the cameras that see its layer.
-/// Of several suns the one shown last shines; with none, a default one stands high on the left.
+/// Of several suns the one shown last shines; with none, a default one stands high on the right.
 class Light : public Component {
  public:
   enum class Kind {
@@ -16,7 +16,7 @@ class Light : public Component {
     /// Casts no shadow, and is worked out at the corners of faces: it does little for a very large face.
     Lamp,
   };
-  static constexpr Color kSunlight = Rgb(0xFFCF78);
+  static constexpr Color kSunlight = Rgb(0xFFCE6A);
 
   explicit Light(Kind kind = Kind::Sun) : kind(kind) {}
 

@@ -118,7 +118,7 @@ class MeshBuilder {
   /// Gives every vertex made so far a new colour.
   MeshBuilder& Recolor(const std::function<Color(Vec3 position, Vec3 normal, Color color)>& colorAt);
   /// Darkens all made so far towards its lowest point, which settles a model on the ground.
-  MeshBuilder& ShadeFoot(float height, float darkness = 0.18f);
+  MeshBuilder& ShadeFoot(float height, float darkness = 0.12f);
 
   int TriangleCount() const { return _mesh.TriangleCount(); }
   MeshPtr Build() const;

@@ -10,8 +10,8 @@ struct Sky {
   /// Also all that lies below the horizon.
   Color horizon = Rgb(0xD4F0FF);
   /// Falls on faces that look up, and on those that look down.
-  Color lightFromAbove = Rgb(0xB4C2E2);
-  Color lightFromBelow = Rgb(0xAC9F9C);
+  Color lightFromAbove = Rgb(0xB8C3E6);
+  Color lightFromBelow = Rgb(0xDAC8C0);
 
   static constexpr Sky Plain(Color color) { return {.zenith = color, .horizon = color}; }
 };

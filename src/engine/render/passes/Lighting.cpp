@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 /// What a light of intensity 1 adds to a face that looks straight at it.
-constexpr float kSunStrength = 0.37f;
+constexpr float kSunStrength = 0.32f;
 constexpr float kLampStrength = 0.7f;
 constexpr std::size_t kMostLamps = 8;
-const Vec3 kDefaultSunAngles{52, 75, 0};
+const Vec3 kDefaultSunAngles{50, -40, 0};
 
 Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 

@@ -1,0 +1,204 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+
+#include "engine/render/Camera.h"
+#include "engine/render/InstanceBatch.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Model.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SampleWorld.h"
+#include "platform/desktop/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kGrass = Rgb(0x8CCB5E);
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+MATCHER_P(Looks, expected, "") {
+  *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+  return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(expected.r, expected.g, expected.b)) < 0.05f;
+}
+
+class Drawing : public EngineTest {
+ protected:
+  void Draw(int times = 1) {
+    for (int i = 0; i < times; ++i) renderer.Draw(context.Width(), context.Height());
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+  }
+
+  pelvaro::OffscreenContext context{540, 960};
+  Renderer renderer;
+};
+
+/// Grass seen from straight above, in a sun that throws shadows towards +x, as long as things are high.
+class DrawingALawn : public Drawing {
+ protected:
+  DrawingALawn() {
+    root.AddChild("sun").SetLocalAngles({45, 90, 0}).Add<Light>();
+    root.AddChild("lawn").Add<Model>(MeshBuilder().Plane({0, 0, 0}, {200, 200}, kGrass).Build(),
+                                     MakeMaterial({.castsShadow = false}));
+  }
+
+  Model& Put(Vec3 position, const MeshPtr& mesh, const MaterialPtr& material = nullptr) {
+    return root.AddChild("model", position).Add<Model>(mesh, material);
+  }
+  Color At(Vec3 world) {
+    const Vec3 screen = camera.WorldToScreen(world);
+    return context.Pixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+  bool IsShaded(Vec3 onGrass) { return At(onGrass).g < 0.8f * kGrass.g; }
+  static MeshPtr Sheet(Color color) { return MeshBuilder().Plane({0, 0, 0}, {2, 2}, color).Build(); }
+
+  Object& root = Scenes::Root();
+  Camera& camera = root.AddChild("camera", {0, 30, 0}).SetLocalAngles({90, 0, 0}).Add<Camera>();
+  MeshPtr ball = MeshBuilder().Sphere({0, 0, 0}, 1, kRed).Build();
+  MaterialPtr unlit = MakeMaterial({.unlit = true, .castsShadow = false});
+};
+
+TEST_F(DrawingALawn, ShadowsFallAwayFromTheSunAlsoFromOutsideTheView) {
+  Put({0, 4, 0}, ball);
+  Put({-25, 20, 5}, ball);
+  Put({0, 4, -5}, ball, MakeMaterial({.castsShadow = false}));
+  Draw();
+  EXPECT_TRUE(IsShaded({4, 0, 0}));
+  EXPECT_TRUE(IsShaded({-5, 0, 5}));
+  EXPECT_FALSE(IsShaded({4, 0, -5}));
+  EXPECT_THAT(At({-4, 0, 0}), Looks(kGrass));
+}
+
+TEST_F(DrawingALawn, AStillShadowIsKeptButNeverOutlivesItsCause) {
+  Put({-8, 4, -12}, ball);
+  Put({4, 4, 12}, ball);
+  Model& moved = Put({0, 4, 0}, ball);
+  Model& hidden = Put({0, 4, 4}, ball);
+  Model& grown = Put({0, 4, -4}, std::make_shared<Mesh>(*ball));
+  Draw(5);
+  EXPECT_EQ(renderer.Stats().shadowTriangles, 0);
+  EXPECT_TRUE(IsShaded({4, 0, 0}));
+
+  moved.Owner().SetPosition({-6, 4, 0});
+  Draw();
+  EXPECT_FALSE(IsShaded({4, 0, 0}));
+  EXPECT_TRUE(IsShaded({-2, 0, 0}));
+
+  hidden.visible = false;
+  Draw();
+  EXPECT_FALSE(IsShaded({4, 0, 4}));
+
+  grown.mesh->Append(*ball, Compose({0, 0, -3}));
+  Draw();
+  EXPECT_TRUE(IsShaded({4, 0, -4}));
+  EXPECT_TRUE(IsShaded({4, 0, -7}));
+}
+
+TEST_F(DrawingALawn, SharedMeshesAreOneCallAndWhatCannotBeSeenIsNotDrawn) {
+  for (int i = 0; i < 20; ++i) Put({0, 1, i - 10}, ball).tint = kWhite.Darker(static_cast<float>(i) / 40);
+  auto& batch = root.AddChild("batch", {3, 0, 0}).Add<InstanceBatch>(ball);
+  batch.Add(Compose({0, 1, 0}));
+  batch.Add(Compose({0, 1, 3}), kWhite, false);
+  batch.Add(Compose({50, 1, 0}));
+  Put({0, 40, 0}, ball);
+  Put({0, 1, 0}, ball).SetActive(false);
+  Put({0, 1, 0}, ball).Owner().SetLayer(3);
+  camera.layerMask = ~(1u << 3);
+  Draw();
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  EXPECT_EQ(renderer.Stats().triangles, 2 + 21 * ball->TriangleCount());
+}
+
+TEST_F(DrawingALawn, SeeThroughSurfacesBlendFromFarToNear) {
+  const MaterialPtr glass =
+      MakeMaterial({.tint = kWhite.WithAlpha(0.5f), .unlit = true, .blend = Blend::Alpha});
+  Put({0, 3, 0}, Sheet(kRed), glass);
+  Put({0, 2, 0}, Sheet(kBlue), glass);
+  Put({0, 1, 0}, Sheet(kBlack), unlit);
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Looks(Color{0.5f, 0, 0.25f}));
+}
+
+TEST_F(DrawingALawn, AMirroredModelKeepsItsOutsideAndItsLight) {
+  const MeshPtr roof = MeshBuilder().Push({0, 0, 0}, {0, 90, 0}).Roof({0, 0, 0}, {3, 1, 3}, kWhite).Build();
+  Put({0, 0, 3}, roof);
+  Put({0, 0, -3}, roof).Owner().SetLocalScale({-1, 1, 1});
+  Draw();
+  EXPECT_GT(At({-0.7f, 0.5f, 3}).r, At({0.7f, 0.5f, 3}).r + 0.1f);
+  for (const float x : {-0.7f, 0.7f}) EXPECT_THAT(At({x, 0.5f, -3}), Looks(At({x, 0.5f, 3})));
+}
+
+TEST_F(DrawingALawn, ATextureLiesUprightAndMovesWithItsOffset) {
+  unlit->texture = Texture::Paint(64, 64, [](Vec2 uv) { return uv.x < 0.5f && uv.y < 0.5f ? kRed : kBlue; });
+  Put({0, 1, 0}, Sheet(kWhite), unlit);
+  Draw();
+  EXPECT_THAT(At({-0.5f, 1, 0.5f}), Looks(kRed));
+  unlit->offset.x = 0.5f;
+  Draw();
+  EXPECT_THAT(At({-0.5f, 1, 0.5f}), Looks(kBlue));
+  EXPECT_THAT(At({0.5f, 1, 0.5f}), Looks(kRed));
+}
+
+TEST_F(DrawingALawn, ACameraOnTopKeepsThePictureBelowAndEachGetsItsOverlay) {
+  Put({0, -5, 0}, Sheet(kBlue), unlit).Owner().SetLayer(1);
+  Camera& top = camera.Owner().AddChild("top").Add<Camera>();
+  top.order = 1;
+  top.drawsOnTop = true;
+  top.layerMask = 1u << 1;
+  std::vector<const Camera*> overlaid;
+  renderer.overlay = [&](const Camera& drawn) { overlaid.push_back(&drawn); };
+  Draw();
+  EXPECT_THAT(At({0, 0, 0}), Looks(kBlue));
+  EXPECT_THAT(At({5, 0, 0}), Looks(kGrass));
+  EXPECT_THAT(overlaid, testing::ElementsAre(&camera, &top));
+}
+
+TEST_F(DrawingALawn, TheDriversCopyOfAMeshDiesWithIt) {
+  Model& model = Put({0, 1, 0}, nullptr, unlit);
+  for (const Color color : {kRed, kBlue, kRed, kBlue}) {
+    model.mesh = nullptr;
+    model.mesh = Sheet(color);
+    Draw();
+    EXPECT_THAT(At({0, 1, 0}), Looks(color));
+  }
+  EXPECT_EQ(renderer.Stats().meshesHeld, 2);
+}
+
+TEST_F(DrawingALawn, ADimSunDarkensTheWorldAndALampLightsWhatIsNear) {
+  root.Find("sun")->Get<Light>().intensity = 0.2f;
+  for (const float z : {-8.f, 8.f}) Put({0, 0.1f, z}, Sheet(kGrass));
+  root.AddChild("lamp", {0, 2, 8}).Add<Light>(Light::Kind::Lamp);
+  Draw();
+  EXPECT_LT(At({0, 0, -8}).g, 0.85f * kGrass.g);
+  EXPECT_GT(At({0, 0, 8}).g, kGrass.g);
+}
+
+/// With PELVARO_SHOTS set to a folder, it leaves its pictures there to be looked at.
+TEST_F(Drawing, FiveLevelsDownTheSampleWorldHasTheFullLook) {
+  const auto shoot = [this](const std::string& name) {
+    Draw();
+    if (const char* folder = std::getenv("PELVARO_SHOTS")) context.SavePng(folder + ("/" + name + ".png"));
+    return context.ReadPixels();
+  };
+  Build([](Object& root) { BuildSampleWorld(root); });
+  Wait(2);
+  const auto highest = shoot("world");
+  for (int i = 0; i < 5; ++i) Quality::Current().Lower();
+  EXPECT_TRUE(shoot("world") == highest);
+  Quality::Current().SetLevel(0);
+  EXPECT_FALSE(shoot("world-lowest") == highest);
+
+  Quality::Current().SetLevel(Quality::kFullLook);
+  Camera::Main()->Owner().SetPosition({-12, 5, -9}).SetAngles({8, 55, 0});
+  Camera::Main()->fieldOfView = 60;
+  Camera::Main()->shadowDistance = 60;
+  shoot("world-level");
+  EXPECT_LT(context.Pixel(10, 0).r, context.Pixel(10, 200).r) << "the sky pales towards the horizon";
+}
+
+}  // namespace
