@@ -10,10 +10,9 @@ in vec3 vSun;
 
 float Sunlit() {
 #ifdef SOFT_SHADOWS
-  vec3 across = vec3(0.7, 0.3, 0.0) * uShadowTexel;
-  vec3 along = vec3(-across.y, across.x, 0.0);
-  return 0.25 * (texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across) +
-                 texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along));
+  // Each look-up blends four texels. Four look-ups would add about a fifth to the frame.
+  vec3 aside = vec3(0.5, 0.5, 0.0) * uShadowTexel;
+  return 0.5 * (texture(uShadowMap, vShadow + aside) + texture(uShadowMap, vShadow - aside));
 #else
   return texture(uShadowMap, vShadow);
 #endif

@@ -63,12 +63,12 @@ void main() {
   light = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * (0.95 + 0.065 * facing);
   // The curve stands in for gamma: a low sun still lights a face well.
   float sunShare = max(facing, 0.0);
-  vec3 sun = uSunLight * sunShare * (1.7 - 0.7 * sunShare);
+  vec3 sun = uSunLight * sunShare * (1.35 - 0.35 * sunShare);
   // Shade deepens a colour instead of greying it; the sun gives back what that takes.
   vec3 hue = color.rgb / max(max(color.r, color.g), max(color.b, 1e-3));
   vec3 deepening = light * (1.0 - hue) * 0.3;
   light -= deepening;
-  sun += deepening * min(sunShare * 2.0, 1.0);
+  sun += deepening * min(sunShare * 1.4, 1.0);
 #ifdef LAMPS
   for (int i = 0; i < LAMPS; ++i) {
     vec3 toLamp = uLampSpheres[i].xyz - world;

@@ -76,7 +76,7 @@ MeshPtr Ground() {
       .Strip(road, 4.2f, kAsphalt);
   for (float x = -40; x < 9; x += 3) b.Plane({x, 0.04f, 12}, {1.4f, 0.2f}, kKerb);
   b.Polygon(RoundedRectangle({20, 17}, 3), 0, kSand).Pop();
-  return b.Ring({-7, 0.03f, -14}, 3.5f, 4.1f, kKerb)
+  return b.Ring({-7, 0.03f, -14}, 3.5f, 4.1f, kKerb, 16)
       .Disc({-7, 0.03f, -14}, 3.5f, kWater.Darker(0.1f))
       .Build();
 }

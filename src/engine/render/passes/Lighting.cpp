@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// What a light of intensity 1 adds to a face that looks straight at it.
-constexpr float kSunStrength = 0.32f;
+constexpr float kSunStrength = 0.345f;
 constexpr float kLampStrength = 0.7f;
 constexpr std::size_t kMostLamps = 8;
 const Vec3 kDefaultSunAngles{50, -40, 0};

@@ -63,7 +63,11 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
                                           std::span<const DrawItem* const> visible, int texels) {
   const Mat4 toSunSpace = SunSpace(toSun, view.rotation * kRight);
   const Bounds needed = NeededRegion(view, toSunSpace, all, visible);
-  if (needed.IsEmpty()) return std::nullopt;
+  if (needed.IsEmpty()) {
+    _still = {};
+    _region = {};
+    return std::nullopt;
+  }
 
   bool changed = std::exchange(_toSunSpace, toSunSpace) != toSunSpace;
   changed |= _region.Cover(needed, texels);
