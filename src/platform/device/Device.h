@@ -18,7 +18,6 @@ class Device {
   virtual std::optional<int> AndroidApiLevel() const = 0;
   virtual std::string UniqueId() const = 0;
 
-  virtual void KeepScreenAwake() = 0;
   /// Takes the app off the list of recent apps, ahead of quitting.
   virtual void FinishAndRemoveTask() = 0;
 };
