@@ -1,0 +1,164 @@
+#include "engine/render/flat/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/flat/Atlas.h"
+#include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/VertexArray.h"
+
+namespace engine {
+namespace {
+
+/// Beyond any screen: the half size of a shape that has no edge.
+constexpr float kEdgeless = 1e5f;
+
+/// The same for all corners of a quad. The shader's comment says how it reads them.
+struct Look {
+  Vec4 shape{kEdgeless, kEdgeless, 0, 0};
+  Vec4 edge{0};
+};
+
+struct Vertex {
+  Vec4 position;
+  Vec4 uvAndPoint;
+  Look look;
+  Rgba8 color;
+};
+
+struct Quad {
+  Rect rect;
+  Rect uv;
+  Color top;
+  Color bottom;
+  Look look;
+};
+
+using Polygon = std::vector<Vec2>;
+
+void Clip(Polygon& polygon, const Painter::Cut& cut) {
+  const auto beyond = [&](Vec2 point) { return glm::dot(cut.normal, point) - cut.offset; };
+  if (std::ranges::none_of(polygon, [&](Vec2 point) { return beyond(point) > 0; })) return;
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+    const float a = beyond(from), b = beyond(to);
+    if (a <= 0) kept.push_back(from);
+    if ((a <= 0) != (b <= 0)) kept.push_back(Lerp(from, to, a / (a - b)));
+  }
+  polygon = std::move(kept);
+}
+
+}  // namespace
+
+struct Painter::Batch {
+  explicit Batch(Painter& painter) : painter(painter), atlas([&painter] { painter.Flush(); }) {
+    buffer.Bind();
+    layout.Feed({0, 4, sizeof(Vertex), offsetof(Vertex, position)});
+    layout.Feed({1, 4, sizeof(Vertex), offsetof(Vertex, uvAndPoint)});
+    layout.Feed({2, 4, sizeof(Vertex), offsetof(Vertex, look) + offsetof(Look, shape)});
+    layout.Feed({3, 4, sizeof(Vertex), offsetof(Vertex, look) + offsetof(Look, edge)});
+    layout.Feed({4, 4, sizeof(Vertex), offsetof(Vertex, color), gl::Attribute::Type::UnitByte});
+  }
+
+  void ClipToWindow() {
+    const Mat4& m = painter.toPlane;
+    for (int axis = 0; axis < 2; ++axis) {
+      const Vec2 along{m[0][axis], m[1][axis]};
+      Clip(polygon, {along, painter.window.max[axis] - m[3][axis]});
+      Clip(polygon, {-along, m[3][axis] - painter.window.min[axis]});
+    }
+  }
+
+  void Add(Quad quad) {
+    const Rect& rect = quad.rect;
+    if (rect.IsEmpty() || std::max(quad.top.a, quad.bottom.a) * painter.opacity <= 0) return;
+    polygon = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    for (const Cut& cut : painter.cuts) Clip(polygon, cut);
+    ClipToWindow();
+
+    quad.look.edge.w = painter.grey ? 1 : 0;
+    const auto vertexAt = [&](Vec2 point) {
+      const Vec2 share = (point - rect.min) / rect.Size();
+      const Color color = quad.bottom.MixedWith(quad.top, share.y);
+      return Vertex{painter.toClip * (painter.toPlane * Vec4{point, 0, 1}),
+                    {quad.uv.min + quad.uv.Size() * Vec2{share.x, 1 - share.y}, point - rect.Centre()},
+                    quad.look,
+                    Rgba8::From(color.WithAlpha(color.a * painter.opacity))};
+    };
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+      for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) vertices.push_back(vertexAt(point));
+    }
+  }
+
+  Painter& painter;
+  Atlas atlas;
+  gl::Program program{"flat"};
+  gl::VertexArray layout;
+  gl::Buffer buffer{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::EveryFrame};
+  std::vector<Vertex> vertices;
+  Polygon polygon;
+};
+
+Painter::Painter() : _batch(std::make_unique<Batch>(*this)) {}
+Painter::~Painter() = default;
+
+void Painter::DrawRounded(const Rounded& shape) {
+  if (shape.rect.IsEmpty()) return;
+  const Vec2 half = shape.rect.Size() / 2.0f;
+  const float margin = shape.softness / 2 + 1 / pixelsPerUnit;
+  _batch->Add({{shape.rect.min - margin, shape.rect.max + margin},
+               _batch->atlas.White().uv,
+               shape.top,
+               shape.bottom,
+               {{half, std::min({shape.radius, half.x, half.y}), shape.softness}, {shape.rim, 0, 0, 0}}});
+}
+
+void Painter::DrawPicture(const Sprite& sprite, const Rect& rect, Color tint, bool stretch) {
+  const Vec2 room = rect.Size();
+  const Atlas::Cell cell = _batch->atlas.Picture(sprite, std::max(room.x, room.y) * pixelsPerUnit);
+  if (cell.pixels.x == 0) return;
+  const Vec2 size = stretch ? room : cell.pixels * std::min(room.x / cell.pixels.x, room.y / cell.pixels.y);
+  _batch->Add({Rect::Around(rect.Centre(), size), cell.uv, tint, tint});
+}
+
+void Painter::DrawLetter(char32_t character, Weight weight, Vec2 pen, float size, Color color, float grow) {
+  const Atlas::Cell cell = _batch->atlas.Letter(character, weight);
+  const float unit = size / Fonts::kPixelsPerEm;
+  const float reach = Atlas::kLetterReach * unit;
+  grow = std::min(grow, reach * 0.9f);
+
+  // Only as much of the field around the letter as its outline needs.
+  const float spare = std::max(0.0f, reach - grow - 2 / pixelsPerUnit);
+  const Vec2 topLeft = pen + Fonts::Current().Measure(character, weight).corner * size + Vec2{-reach, reach};
+  const Vec2 extent = cell.pixels * unit;
+  const Vec2 uvSpare = cell.uv.Size() * (spare / extent);
+  _batch->Add({{Vec2{topLeft.x, topLeft.y - extent.y} + spare, Vec2{topLeft.x + extent.x, topLeft.y} - spare},
+               {cell.uv.min + uvSpare, cell.uv.max - uvSpare},
+               color,
+               color,
+               {.edge = {0, 2 * reach, grow, 0}}});
+}
+
+void Painter::Flush() {
+  auto& vertices = _batch->vertices;
+  if (vertices.empty()) return;
+  depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  _batch->program.Use();
+  _batch->atlas.Bind();
+  _batch->layout.Bind();
+  _batch->buffer.Upload(vertices);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  vertices.clear();
+}
+
+}  // namespace engine

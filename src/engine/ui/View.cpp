@@ -1,0 +1,52 @@
+#include "engine/ui/View.h"
+
+#include "engine/scene/Screen.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/layout/Canvas.h"
+#include "engine/ui/layout/Layout.h"
+
+namespace engine {
+namespace {
+
+/// How far a shadow or an outline may reach out of its box.
+constexpr float kOverhang = 60;
+
+}  // namespace
+
+View::View() {
+  _renderer.overlay = [this](const Camera& camera) { DrawCanvases(Canvas::InWorld(camera), &camera); };
+}
+
+void View::Draw() {
+  const glm::ivec2 size = Screen::Current().size;
+  _renderer.Draw(size.x, size.y);
+  DrawCanvases(Canvas::OnScreen(), nullptr);
+}
+
+void View::DrawCanvases(const std::vector<Canvas*>& canvases, const Camera* camera) {
+  for (const Canvas* canvas : canvases) {
+    const bool depthTest = camera && canvas->hiddenByWorld;
+    if (depthTest != _painter.depthTest) _painter.Flush();
+    _painter.depthTest = depthTest;
+    DrawCanvas(*canvas, camera);
+  }
+  _painter.Flush();
+}
+
+void View::DrawCanvas(const Canvas& canvas, const Camera* camera) {
+  _painter.toClip = canvas.ToClip(camera);
+  _painter.pixelsPerUnit = canvas.PixelsPerUnit();
+  for (const ShownBox& shown : canvas.ShownBoxes()) {
+    if (shown.opacity <= 0 || BoundsOf(shown.toCanvas, shown.size + kOverhang).Within(shown.window).IsEmpty()) continue;
+    _painter.toPlane = shown.toCanvas;
+    _painter.window = shown.window;
+    _painter.opacity = shown.opacity;
+    _painter.grey = shown.greyed;
+    for (const auto& component : shown.box->Owner().Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->IsEnabled()) graphic->Draw(_painter, shown.size);
+    }
+  }
+}
+
+}  // namespace engine

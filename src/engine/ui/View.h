@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/flat/Painter.h"
+
+namespace engine {
+
+class Canvas;
+
+/// Draws all that the running app shows: the world, the screens in it and the screens over it.
+/// Needs a current OpenGL ES context, and changes nothing in the game.
+class View {
+ public:
+  View();
+
+  /// Into the bound framebuffer, at the size of the `Screen`.
+  void Draw();
+  const Renderer& World() const { return _renderer; }
+
+ private:
+  void DrawCanvases(const std::vector<Canvas*>& canvases, const Camera* camera);
+  void DrawCanvas(const Canvas& canvas, const Camera* camera);
+
+  Renderer _renderer;
+  Painter _painter;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/ui/layout/Box.h"
+
+namespace engine {
+
+class Painter;
+
+/// Where a partly filled graphic grows from. `Clockwise` starts at the top.
+enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
+
+/// Something drawn in its object's box, before the object's children. A disabled one is not drawn.
+class Graphic : public Component {
+ public:
+  float Fill() const { return _fill; }
+  /// The share that shows, kept between 0 and 1.
+  void SetFill(float fill) { _fill = fill > 0 ? std::min(fill, 1.0f) : 0; }
+
+  /// Paints the filled share.
+  virtual void Draw(Painter& painter, Vec2 size) const;
+
+  Color color;
+  FillFrom fillFrom = FillFrom::Left;
+
+ protected:
+  virtual void Paint(Painter& painter, Vec2 size) const = 0;
+
+ private:
+  float _fill = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/ui/graphics/Label.h"
+
+#include <algorithm>
+
+#include "engine/render/flat/Painter.h"
+#include "engine/ui/layout/Canvas.h"
+
+namespace engine {
+namespace {
+
+// In ems.
+constexpr float kIconSide = 1.35f;
+constexpr float kIconRoom = 1.5f;
+constexpr float kOutlineWidth = 0.105f;
+constexpr float kOutlineDrop = 0.07f;
+
+constexpr float kShrinkStep = 0.96f;
+constexpr float kTiniestSize = 4;
+
+float Share(Align align) { return static_cast<float>(align) / 2; }
+
+}  // namespace
+
+Label& AddLabel(Parent parent, std::string name, Caption caption, const TextStyle& style) {
+  return AddBox(parent, std::move(name)).Owner().Add<Label>(std::move(caption), style);
+}
+
+Label& AddWorldText(Parent parent, std::string name, Caption caption, const TextStyle& style, Vec2 size) {
+  return AddWorldCanvas(parent, std::move(name), Vec3{0}, size).Owner().Add<Label>(std::move(caption), style);
+}
+
+Label& Label::Aligned(Align alignment) {
+  align = alignment;
+  return *this;
+}
+
+Label& Label::WithIcon(Sprite picture) {
+  icon = std::move(picture);
+  return *this;
+}
+
+bool Label::IsCramped() const { return Fitted(Frame().Size()).size < std::min(kSmallestSize, style.size); }
+
+bool Label::HasMissingGlyph() const {
+  return std::ranges::any_of(DecodeUtf8(Text()), [this](char32_t character) {
+    return Fonts::Current().Measure(character, style.weight).kind == Glyph::Kind::Missing;
+  });
+}
+
+const Label::Fit& Label::Fitted(Vec2 room) const {
+  std::string text = Text();
+  if (text == _fit.text && room == _fit.room && style.size == _fit.wantedSize && icon.empty() != _fit.withIcon) {
+    return _fit;
+  }
+  _fit = {std::move(text), room, style.size, !icon.empty(), style.size};
+  while (true) {
+    const float widest = room.x / _fit.size - (_fit.withIcon ? kIconRoom : 0);
+    _fit.block = TextBlock::Break(_fit.text, style.weight, widest);
+    const bool fits = _fit.block.width <= widest && _fit.block.Height() * _fit.size <= room.y;
+    if (fits || _fit.size <= kTiniestSize) return _fit;
+    const float smaller = _fit.size * kShrinkStep;
+    _fit.size = _fit.size > kSmallestSize ? std::max(smaller, kSmallestSize) : smaller;
+  }
+}
+
+void Label::Paint(Painter& painter, Vec2 size) const {
+  const Fit& fit = Fitted(size);
+  const float iconRoom = fit.withIcon ? kIconRoom * fit.size : 0;
+  Vec2 left{-size.x / 2 + (size.x - iconRoom - fit.block.width * fit.size) * Share(align), 0};
+  if (fit.withIcon) {
+    const float side = kIconSide * fit.size;
+    painter.DrawPicture(icon, Rect::Around(left + Vec2{side / 2, 0}, Vec2{side}), kWhite.WithAlpha(color.a));
+    left.x += iconRoom;
+  }
+  if (style.outline.a > 0) {
+    const Color outline = style.outline.WithAlpha(style.outline.a * color.a * color.a);
+    PaintText(painter, fit, left - Vec2{0, kOutlineDrop * fit.size / 2}, outline,
+              (kOutlineWidth + kOutlineDrop / 4) * fit.size);
+  }
+  PaintText(painter, fit, left, color, 0);
+}
+
+void Label::PaintText(Painter& painter, const Fit& fit, Vec2 left, Color ink, float grow) const {
+  Fonts& fonts = Fonts::Current();
+  float baseline = left.y + (fit.block.Height() - 1 - Fonts::kCapitalHeight) / 2 * fit.size;
+  for (const auto& line : fit.block.lines) {
+    Vec2 pen{left.x + (fit.block.width - line.width) * fit.size * Share(align), baseline};
+    for (const char32_t character : line.characters) {
+      const Glyph& glyph = fonts.Measure(character, style.weight);
+      if (glyph.kind == Glyph::Kind::Letter) {
+        painter.DrawLetter(character, style.weight, pen, fit.size, ink, grow);
+      } else if (glyph.kind == Glyph::Kind::Emoji && grow == 0) {
+        const Vec2 centre = pen + Vec2{glyph.advance, Fonts::kCapitalHeight} * fit.size / 2.0f;
+        painter.DrawPicture(EncodeUtf8({&character, 1}), Rect::Around(centre, Vec2{1.1f * fit.size}),
+                            kWhite.WithAlpha(ink.a));
+      }
+      pen.x += glyph.advance * fit.size;
+    }
+    baseline -= TextBlock::kLineHeight * fit.size;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/ui/layout/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/ActiveSet.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/controls/PointerRouter.h"
+#include "engine/ui/layout/Layout.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShortSide = 1080;
+constexpr float kLongSide = 1920;
+const Rect kEverywhere{Vec2{-1e6f}, Vec2{1e6f}};
+
+float ScreenScale() {
+  const Screen& screen = Screen::Current();
+  const bool portrait = screen.orientation == Orientation::Portrait;
+  const Vec2 scales = screen.size / (portrait ? Vec2{kShortSide, kLongSide} : Vec2{kLongSide, kShortSide});
+  return std::min(scales.x, scales.y);
+}
+
+void Collect(const ShownBox& shown, std::vector<ShownBox>& all, std::vector<ShownBox>& floating) {
+  all.push_back(shown);
+  const Rect window = shown.box->clips ? shown.VisibleRect() : shown.window;
+  for (const auto& [box, centre, size] : PlaceChildren(*shown.box, shown.size)) {
+    const ShownBox child{box,
+                         shown.toCanvas * box->ToParent(centre, size),
+                         size,
+                         box->floats ? kEverywhere : window,
+                         shown.opacity * box->opacity,
+                         shown.greyed || box->greyed};
+    box->floats ? floating.push_back(child) : Collect(child, all, floating);
+  }
+}
+
+}  // namespace
+
+Rect ShownBox::VisibleRect() const { return BoundsOf(toCanvas, size).Within(window); }
+
+bool ShownBox::Contains(Vec2 canvasPoint) const {
+  if (!VisibleRect().Contains(canvasPoint)) return false;
+  const Vec2 inBox = glm::inverse(glm::mat2(toCanvas)) * (canvasPoint - Vec2{toCanvas[3]});
+  return Rect::Around(Vec2{0}, size).Contains(inBox);
+}
+
+Canvas& AddCanvas(Parent parent, std::string name, int order) {
+  auto& canvas = AddBox(parent, std::move(name)).Owner().Add<Canvas>();
+  canvas.order = order;
+  return canvas;
+}
+
+Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size, float unitsPerWorldUnit) {
+  Canvas& canvas = AddCanvas(parent, std::move(name));
+  canvas.inWorld = true;
+  canvas.unitsPerWorldUnit = unitsPerWorldUnit;
+  canvas.Owner().SetLocalPosition(localPosition).Get<Box>().Sized(size.x, size.y);
+  return canvas;
+}
+
+void Canvas::OnEnable() {
+  if (_enabledAs == 0) _enabledAs = Slot<Stage>().NextBuildOrder();
+  Slot<PointerRouter>();
+  ActiveSet<Canvas>::Add(*this);
+}
+
+void Canvas::OnDisable() { ActiveSet<Canvas>::Remove(*this); }
+
+std::vector<Canvas*> Canvas::OnScreen() {
+  std::vector<Canvas*> canvases = ActiveSet<Canvas>::All();
+  std::erase_if(canvases, [](const Canvas* canvas) { return canvas->inWorld; });
+  std::ranges::sort(canvases, {}, [](const Canvas* canvas) {
+    return std::tuple{canvas->Owner().IsOverlay(), canvas->order, canvas->_enabledAs};
+  });
+  return canvases;
+}
+
+std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
+  const auto depthOf = [&](const Canvas* canvas) {
+    return glm::dot(canvas->Owner().Position() - camera.Owner().Position(), camera.Owner().Forward());
+  };
+  std::vector<Canvas*> canvases = ActiveSet<Canvas>::All();
+  std::erase_if(canvases, [&](const Canvas* canvas) {
+    return !canvas->inWorld || !camera.Sees(canvas->Owner().Layer()) || depthOf(canvas) <= 0;
+  });
+  std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
+    return std::tuple{!canvas->hiddenByWorld, canvas->order, -depthOf(canvas), canvas->_enabledAs};
+  });
+  return canvases;
+}
+
+std::vector<Canvas*> Canvas::All() {
+  std::vector<Canvas*> canvases;
+  if (const Ref<Camera> camera = Camera::Main()) canvases = InWorld(*camera);
+  std::ranges::copy(OnScreen(), std::back_inserter(canvases));
+  return canvases;
+}
+
+Vec2 Canvas::Size() const { return inWorld ? Owner().Get<Box>().OwnSize() : Screen::Current().size / ScreenScale(); }
+
+std::vector<ShownBox> Canvas::ShownBoxes() const {
+  Box& root = Owner().Get<Box>();
+  const Rect window = inWorld ? kEverywhere : Rect::Around(Vec2{0}, Size());
+  std::vector<ShownBox> all, floating{{&root, Mat4{1}, Size(), window, root.opacity, root.greyed}};
+  for (std::size_t i = 0; i < floating.size(); ++i) Collect(ShownBox{floating[i]}, all, floating);
+  return all;
+}
+
+Box* Canvas::BoxAt(Vec2 screenPoint) const {
+  const Vec2 point = FromScreen(screenPoint);
+  for (const auto boxes = ShownBoxes(); const ShownBox& shown : boxes | std::views::reverse) {
+    if (shown.box->blocksPointer && shown.Contains(point)) return shown.box;
+  }
+  return nullptr;
+}
+
+Mat4 Canvas::ToWorld(const Camera& camera) const {
+  Mat4 matrix = Owner().DrawMatrix();
+  if (facesCamera) {
+    const Vec3 scale{glm::length(Vec3{matrix[0]}), glm::length(Vec3{matrix[1]}), 1};
+    matrix = Compose(matrix[3], camera.Owner().Rotation(), scale);
+  }
+  return matrix * Compose(Vec3{0}, kNoRotation, Vec3{1 / unitsPerWorldUnit});
+}
+
+Mat4 Canvas::ToClip(const Camera* camera) const {
+  if (!inWorld) return Compose(Vec3{0}, kNoRotation, Vec3{2.0f / Size(), 0});
+  return camera ? camera->ViewProjection() * ToWorld(*camera) : Mat4{1};
+}
+
+Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
+  const Vec4 clip = ToClip(Ref<Camera>(Camera::Main()).Get()) * Vec4{canvasPoint, 0, 1};
+  return (Vec2{clip.x, -clip.y} / clip.w + 1.0f) / 2.0f * Screen::Current().size;
+}
+
+Rect Canvas::ToScreen(const Rect& canvasRect) const {
+  Rect rect{ToScreen(canvasRect.min), ToScreen(canvasRect.min)};
+  for (const Vec2 corner : {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y},
+                            Vec2{canvasRect.max.x, canvasRect.min.y}}) {
+    const Vec2 point = ToScreen(corner);
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  return rect;
+}
+
+// The canvas is a plane, so the way to the screen is a 3 by 3 matrix that can be turned round.
+Vec2 Canvas::FromScreen(Vec2 screenPoint) const {
+  const Mat4 m = ToClip(Ref<Camera>(Camera::Main()).Get());
+  const glm::mat3 planeToClip{{m[0].x, m[0].y, m[0].w}, {m[1].x, m[1].y, m[1].w}, {m[3].x, m[3].y, m[3].w}};
+  const Vec2 clip = screenPoint / Screen::Current().size * 2.0f - 1.0f;
+  const Vec3 point = glm::inverse(planeToClip) * Vec3{clip.x, -clip.y, 1};
+  return Vec2{point} / point.z;
+}
+
+float Canvas::PixelsPerUnit() const { return ScreenScale(); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/layout/Box.h"
+
+namespace engine {
+
+class Camera;
+
+/// A box as it shows at this moment, with all that its parents do to it.
+struct ShownBox {
+  Box* box = nullptr;
+  Mat4 toCanvas{1};
+  Vec2 size{0};
+  /// The part of the canvas in which it can be seen.
+  Rect window;
+  float opacity = 1;
+  bool greyed = false;
+
+  /// On the canvas; empty when it is clipped away.
+  Rect VisibleRect() const;
+  bool Contains(Vec2 canvasPoint) const;
+};
+
+/// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in one
+/// direction to fill a window of another shape. A disabled canvas is neither drawn nor hit.
+/// Its own coordinates have their origin in its centre and y up.
+class Canvas : public Component {
+ public:
+  /// The running canvases on the screen, or those in the world, from the back to the front.
+  static std::vector<Canvas*> OnScreen();
+  static std::vector<Canvas*> InWorld(const Camera& camera);
+  /// Both, for the main camera: the order in which a press meets them is the reverse.
+  static std::vector<Canvas*> All();
+
+  Vec2 Size() const;
+  /// Every active box in the order of drawing.
+  std::vector<ShownBox> ShownBoxes() const;
+  /// The foremost box that takes a press on this pixel, or null.
+  Box* BoxAt(Vec2 screenPoint) const;
+
+  Vec2 FromScreen(Vec2 screenPoint) const;
+  Vec2 ToScreen(Vec2 canvasPoint) const;
+  Rect ToScreen(const Rect& canvasRect) const;
+  /// To clip space; a canvas in the world needs the camera that sees it.
+  Mat4 ToClip(const Camera* camera) const;
+  float PixelsPerUnit() const;
+
+  /// A higher one is drawn over a lower one, and the overlay over all.
+  int order = 0;
+
+  bool inWorld = false;
+  /// How many of its units make one unit of the world.
+  float unitsPerWorldUnit = 100;
+  /// Otherwise it lies in its object's x-y plane and is read looking along z.
+  bool facesCamera = true;
+  /// Otherwise it shows through whatever stands before it.
+  bool hiddenByWorld = false;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Mat4 ToWorld(const Camera& camera) const;
+
+  std::uint64_t _enabledAs = 0;
+};
+
+Canvas& AddCanvas(Parent parent, std::string name, int order = 0);
+/// A screen of `size` units that stands in the world where its object does.
+Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size, float unitsPerWorldUnit = 100);
+
+}  // namespace engine
