@@ -63,7 +63,7 @@ void BuildLogConsole(Object& root) {
   Canvas& canvas = AddCanvas(root, "logConsole", kAboveTheGame);
   auto& console = root.Add<LogConsole>();
 
-  Shape& sheet = AddShape(canvas, "logSheet", {kBackground, 30}).Inset(20, 300, 20, 520).Hidden();
+  Plate& sheet = AddPlate(canvas, "logSheet", {kBackground, 30}).Inset(20, 300, 20, 520).Hidden();
   console.list = AddScrollView(sheet, "logList", 8).Inset(24);
   for (std::size_t i = 0; i < kRows; ++i) {
     console.rows.emplace_back(AddLabel(console.list->Content(), "logLine", "", {.size = 28, .weight = Weight::Bold})
@@ -74,7 +74,7 @@ void BuildLogConsole(Object& root) {
 
   Button& tab = AddButton(canvas, "logConsoleButton").At(Anchor::TopLeft, 110, -220).Sized(190, 110);
   tab.OnClick([&sheet] { sheet.SetActive(!sheet.IsActive()); });
-  console.frameRate = AddLabel(AddShape(tab, "tab", {kBackground, kRound}).Inset(0, 24, 0, 24), "frameRate", "FPS",
+  console.frameRate = AddLabel(AddPlate(tab, "tab", {kBackground, kRound}).Inset(0, 24, 0, 24), "frameRate", "FPS",
                                {32, kInkByLevel[0]});
 }
 

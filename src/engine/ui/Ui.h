@@ -10,7 +10,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "engine/ui/graphics/Shape.h"
+#include "engine/ui/graphics/Plate.h"
 #include "engine/ui/graphics/Shine.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/Layout.h"

@@ -4,7 +4,7 @@
 
 #include "engine/render/flat/Painter.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/graphics/Shape.h"
+#include "engine/ui/graphics/Plate.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,8 @@ constexpr Streak kStreaks[] = {{0, 44}, {58, 72}};
 void Shine::Paint(Painter& painter, Vec2 size) const {
   const float progress = static_cast<float>(std::fmod(Time::Real(), kPeriodSeconds)) / kSweepSeconds;
   if (progress > 1) return;
-  const auto* shape = Owner().Find<Shape>();
-  const ShapeStyle style = shape ? shape->style : ShapeStyle{};
+  const auto* shape = Owner().Find<Plate>();
+  const PlateStyle style = shape ? shape->style : PlateStyle{};
   const Vec2 across = glm::normalize(Vec2{1, -0.45f});
   const float reach = glm::dot(glm::abs(across), size) / 2;
   const float start = Lerp(-reach - kStreaks[1].to, reach, progress);

@@ -95,7 +95,7 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
 
 std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> canvases;
-  if (const Ref<Camera> camera = Camera::Main()) canvases = InWorld(*camera);
+  if (const Camera* camera = Camera::Main()) canvases = InWorld(*camera);
   std::ranges::copy(OnScreen(), std::back_inserter(canvases));
   return canvases;
 }
@@ -133,7 +133,7 @@ Mat4 Canvas::ToClip(const Camera* camera) const {
 }
 
 Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
-  const Vec4 clip = ToClip(Ref<Camera>(Camera::Main()).Get()) * Vec4{canvasPoint, 0, 1};
+  const Vec4 clip = ToClip(Camera::Main()) * Vec4{canvasPoint, 0, 1};
   return (Vec2{clip.x, -clip.y} / clip.w + 1.0f) / 2.0f * Screen::Current().size;
 }
 
@@ -149,7 +149,7 @@ Rect Canvas::ToScreen(const Rect& canvasRect) const {
 
 // The canvas is a plane, so the way to the screen is a 3 by 3 matrix that can be turned round.
 Vec2 Canvas::FromScreen(Vec2 screenPoint) const {
-  const Mat4 m = ToClip(Ref<Camera>(Camera::Main()).Get());
+  const Mat4 m = ToClip(Camera::Main());
   const glm::mat3 planeToClip{{m[0].x, m[0].y, m[0].w}, {m[1].x, m[1].y, m[1].w}, {m[3].x, m[3].y, m[3].w}};
   const Vec2 clip = screenPoint / Screen::Current().size * 2.0f - 1.0f;
   const Vec3 point = glm::inverse(planeToClip) * Vec3{clip.x, -clip.y, 1};

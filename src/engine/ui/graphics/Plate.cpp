@@ -1,4 +1,4 @@
-#include "engine/ui/graphics/Shape.h"
+#include "engine/ui/graphics/Plate.h"
 
 #include "engine/render/flat/Painter.h"
 
@@ -14,19 +14,19 @@ Color Shade(Color color, float amount) {
 
 }  // namespace
 
-Shape& AddShape(Parent parent, std::string name, const ShapeStyle& style) {
-  return AddBox(parent, std::move(name)).Owner().Add<Shape>(style);
+Plate& AddPlate(Parent parent, std::string name, const PlateStyle& style) {
+  return AddBox(parent, std::move(name)).Owner().Add<Plate>(style);
 }
 
-void Shape::Draw(Painter& painter, Vec2 size) const {
+void Plate::Draw(Painter& painter, Vec2 size) const {
   if (fillFrom != FillFrom::Left || Fill() <= 0 || Fill() >= 1) return Graphic::Draw(painter, size);
   const float least = std::min({size.x, size.y, 2 * style.radius});
   PaintIn(painter, {-size / 2.0f, {Lerp(least, size.x, Fill()) - size.x / 2, size.y / 2}});
 }
 
-void Shape::Paint(Painter& painter, Vec2 size) const { PaintIn(painter, Rect::Around(Vec2{0}, size)); }
+void Plate::Paint(Painter& painter, Vec2 size) const { PaintIn(painter, Rect::Around(Vec2{0}, size)); }
 
-void Shape::PaintIn(Painter& painter, Rect rect) const {
+void Plate::PaintIn(Painter& painter, Rect rect) const {
   float radius = style.radius;
   if (style.shadow > 0) {
     const Vec2 fall{0, -style.shadow};

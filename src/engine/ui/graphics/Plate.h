@@ -7,7 +7,7 @@ namespace engine {
 /// A radius that makes a pill or a disc of any box.
 inline constexpr float kRound = 1e4f;
 
-struct ShapeStyle {
+struct PlateStyle {
   Color color;
   float radius = 0;
   /// How much lighter the top is than the bottom.
@@ -24,20 +24,20 @@ struct ShapeStyle {
 };
 
 /// A rounded rectangle. When partly filled from the left it keeps both its round ends.
-class Shape : public Graphic, public Placeable<Shape> {
+class Plate : public Graphic, public Placeable<Plate> {
  public:
-  explicit Shape(const ShapeStyle& style) : style(style) { color = style.color; }
+  explicit Plate(const PlateStyle& style) : style(style) { color = style.color; }
 
   void Draw(Painter& painter, Vec2 size) const override;
 
   /// Its colour is only the first: change `color`.
-  ShapeStyle style;
+  PlateStyle style;
 
  private:
   void Paint(Painter& painter, Vec2 size) const override;
   void PaintIn(Painter& painter, Rect rect) const;
 };
 
-Shape& AddShape(Parent parent, std::string name, const ShapeStyle& style);
+Plate& AddPlate(Parent parent, std::string name, const PlateStyle& style);
 
 }  // namespace engine
