@@ -1,0 +1,49 @@
+#include "support/GameTest.h"
+
+#include <cstdlib>
+
+#include "engine/ui/graphics/Label.h"
+
+using namespace engine;
+
+GameTest::GameTest() {
+  options.setup.paths.data = dataFolder.Path();
+  options.prepare = [] { Log::PrintFrom(Log::Level::Warning); };
+}
+
+void GameTest::TearDown() {
+  if (IsRunning()) Quit();
+  EXPECT_EQ(ExceptionCount(), expectedExceptions);
+}
+
+void GameTest::LaunchInto(const Template& build) {
+  const auto usual = options.prepare;
+  options.prepare = [&] {
+    usual();
+    Scenes::Register("TestScene", build);
+  };
+  Launch("TestScene");
+  options.prepare = usual;
+}
+
+std::string GameTest::TextOf(std::string_view name) {
+  for (const Object* object : pelvaro::ActiveObjectsNamed(name)) {
+    if (const auto* label = object->Find<Label>()) return label->Text();
+  }
+  throw std::runtime_error(fmt::format("No label named {} is showing", name));
+}
+
+void GameTest::ExpectTextsFitInEveryLanguage() {
+  auto& localisation = Localisation::Current();
+  const Language before = localisation.CurrentLanguage();
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    localisation.SetLanguage(static_cast<Language>(i));
+    EXPECT_THAT(pelvaro::TextFaults(), testing::IsEmpty()) << "in " << kLanguages[i].name;
+  }
+  localisation.SetLanguage(before);
+  EXPECT_THAT(localisation.UnknownKeys(), testing::IsEmpty());
+}
+
+void GameTest::Look(const std::string& name) {
+  if (const char* folder = std::getenv("PELVARO_SHOTS")) Shot(fmt::format("{}/{}.png", folder, name));
+}

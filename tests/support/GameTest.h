@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Scenes.h"
+#include "playtest/Driver.h"
+#include "playtest/Sight.h"
+#include "support/TempFolder.h"
+
+/// The real game on a fresh data folder, not yet launched, with all the driver's verbs at hand.
+/// A test fails when an exception was caught that it did not expect.
+class GameTest : public testing::Test, public pelvaro::Driver {
+ protected:
+  GameTest();
+  void TearDown() override;
+
+  /// Launches into a scene of the test's own.
+  void LaunchInto(const engine::Template& build);
+
+  /// Whether an object of that name or path is active.
+  static bool IsShowing(std::string_view name) { return !pelvaro::ActiveObjectsNamed(name).empty(); }
+  /// What the active label of that name or path says; throws when there is none.
+  static std::string TextOf(std::string_view name);
+  /// Expects the labels now showing to fit their boxes in all languages, with no raw key among them.
+  static void ExpectTextsFitInEveryLanguage();
+
+  /// Saves a screenshot as `$PELVARO_SHOTS/name.png`, when that variable is set.
+  void Look(const std::string& name);
+
+  TempFolder dataFolder;
+  int expectedExceptions = 0;
+};

@@ -1,0 +1,135 @@
+#include "playtest/Sight.h"
+
+#include "engine/input/Pressable.h"
+#include "engine/scene/App.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/PointerRouter.h"
+
+namespace pelvaro {
+
+using namespace engine;
+
+namespace {
+
+Rect WholeScreen() { return {Vec2{0}, Screen::Current().size}; }
+
+/// Tries the middle of `rect` first, then a grid that works its way outwards.
+std::optional<Vec2> PointWhere(Rect rect, const std::function<bool(Vec2)>& hits) {
+  rect = rect.Within(WholeScreen());
+  if (rect.IsEmpty()) return std::nullopt;
+  constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+  for (const float y : kShares) {
+    for (const float x : kShares) {
+      const Vec2 point = rect.min + rect.Size() * Vec2{x, y};
+      if (hits(point)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> PressPoint(const Object& object) {
+  if (const auto* pressable = object.Find<Pressable>(); pressable && !App::Current().IsCovered()) {
+    const auto hits = [&](Vec2 point) { return Pressable::At(point) == pressable && !PointerRouter::BoxAt(point); };
+    const auto point = pressable->FindPressPoint();
+    return !point || hits(*point) ? point : PointWhere(pressable->ScreenRect(), hits);
+  }
+  const auto* box = object.Find<Box>();
+  if (!box || !object.Find<Control>()) return std::nullopt;
+  return PointWhere(box->ScreenRect(), [&](Vec2 point) { return PointerRouter::BoxAt(point) == box; });
+}
+
+std::string TextWithin(Object& object) {
+  std::string text;
+  for (const Label* label : object.FindAllBelow<Label>()) {
+    if (label->IsRunning() && !label->Text().empty()) text += (text.empty() ? "" : " ") + label->Text();
+  }
+  return text;
+}
+
+bool HasPath(const Object& object, std::string_view path) {
+  if (object.Name() == path) return true;
+  const std::size_t slash = path.rfind('/');
+  if (slash == path.npos || object.Name() != path.substr(slash + 1)) return false;
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    if (HasPath(*above, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+void VisitVisible(const std::function<void(Object&, const Rect&)>& visit) {
+  for (const Canvas* canvas : Canvas::All()) {
+    for (const ShownBox& shown : canvas->ShownBoxes()) {
+      if (shown.VisibleRect().IsEmpty() || shown.opacity <= 0) continue;
+      const Rect rect = canvas->ToScreen(shown.VisibleRect());
+      if (!rect.Within(WholeScreen()).IsEmpty()) visit(shown.box->Owner(), rect);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Seen> VisibleTexts() {
+  std::vector<Seen> texts;
+  VisitVisible([&](Object& object, const Rect& rect) {
+    const auto* label = object.Find<Label>();
+    if (label && label->IsRunning() && label->color.a > 0 && !label->Text().empty()) {
+      texts.push_back({object, object.Name(), label->Text(), rect});
+    }
+  });
+  return texts;
+}
+
+std::vector<Seen> ReachableControls() {
+  std::vector<Seen> controls;
+  VisitVisible([&](Object& object, const Rect& rect) {
+    const auto* control = object.Find<Control>();
+    if (control && !object.Find<ScrollView>() && PressPoint(object)) {
+      controls.push_back({object, object.Name(), TextWithin(object), rect, control->IsUsable()});
+    }
+  });
+  for (const Pressable* pressable : Scenes::FindAll<Pressable>()) {
+    Object& object = pressable->Owner();
+    if (PressPoint(object)) controls.push_back({object, object.Name(), TextWithin(object), pressable->ScreenRect()});
+  }
+  return controls;
+}
+
+std::vector<Object*> ActiveObjectsNamed(std::string_view name) {
+  std::vector<Object*> found;
+  Scenes::Kept().Parent()->Visit([&](Object& object) {
+    if (object.IsActive() && HasPath(object, name)) found.push_back(&object);
+  });
+  return found;
+}
+
+std::optional<Vec2> Reach(std::string_view name) {
+  for (const Object* object : ActiveObjectsNamed(name)) {
+    if (const auto point = PressPoint(*object)) return point;
+    auto* scroll = object->FindAbove<ScrollView>();
+    if (!scroll || !scroll->IsUsable() || !object->Find<Control>()) continue;
+    const float before = scroll->NormalisedPosition();
+    scroll->Reveal(object->Get<Box>());
+    if (const auto point = PressPoint(*object)) return point;
+    scroll->SetNormalisedPosition(before);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> TextFaults() {
+  std::vector<std::string> faults;
+  for (const Canvas* canvas : Canvas::All()) {
+    for (const Label* label : canvas->Owner().FindAllBelow<Label>()) {
+      if (!label->IsRunning()) continue;
+      const auto report = [&](const char* fault) {
+        faults.push_back(fmt::format("{} {}: \"{}\"", label->Owner().Name(), fault, label->Text()));
+      };
+      if (label->IsCramped()) report("has too little room");
+      if (label->HasMissingGlyph()) report("has a character that no font has");
+    }
+  }
+  return faults;
+}
+
+}  // namespace pelvaro

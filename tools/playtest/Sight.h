@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace pelvaro {
+
+/// A label or a control as the player sees it. Rectangles are pixels from the top left.
+struct Seen {
+  engine::Ref<engine::Object> object;
+  std::string name;
+  std::string text;
+  engine::Rect rect;
+  bool enabled = true;
+};
+
+std::vector<Seen> VisibleTexts();
+/// What a player could hit without scrolling, on the screens and in the world.
+std::vector<Seen> ReachableControls();
+
+/// A pixel at which a press reaches the control of that name, after scrolling to it. "shopPanel/closeButton" names
+/// the one somewhere below that panel. Of several with one name it takes the first that can be hit.
+std::optional<engine::Vec2> Reach(std::string_view name);
+/// The active objects of that name or path.
+std::vector<engine::Object*> ActiveObjectsNamed(std::string_view name);
+
+/// What is wrong with the visible labels: too little room, or a character that no font has.
+std::vector<std::string> TextFaults();
+
+}  // namespace pelvaro
