@@ -4,6 +4,7 @@
 #include "app/Launch.h"
 #include "app/PathOptions.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/text/Culture.h"
 #include "engine/ui/View.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/MixerOutput.h"
@@ -27,6 +28,7 @@ void Play(LaunchOptions options) {
   options.outside = {std::make_shared<CurlHttp>(), std::make_shared<SystemBrowser>()};
   options.prepare = [&] {
     window.ReportSize();
+    engine::Culture::AdoptDeviceSettings();
     if (std::shared_ptr output = MixerOutput::Open()) engine::Provide<engine::AudioOutput>(output);
   };
   const auto app = Launch(options);

@@ -28,6 +28,9 @@ class Localisation {
   /// An unknown key stands for itself, with one warning.
   std::string Translate(std::string_view key);
 
+  /// The keys that were asked for in vain.
+  const std::set<std::string>& UnknownKeys() const { return _unknownKeys; }
+
   Event<> languageChanged;
 
  private:

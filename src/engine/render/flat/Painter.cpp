@@ -90,7 +90,7 @@ struct Painter::Batch {
                     Rgba8::From(color.WithAlpha(color.a * painter.opacity))};
     };
     for (std::size_t i = 2; i < polygon.size(); ++i) {
-      for (const Vec2 point : {polygon[0], polygon[i - 1], polygon[i]}) vertices.push_back(vertexAt(point));
+      for (const Vec2& point : {polygon[0], polygon[i - 1], polygon[i]}) vertices.push_back(vertexAt(point));
     }
   }
 

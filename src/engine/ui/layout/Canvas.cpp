@@ -139,7 +139,7 @@ Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
 
 Rect Canvas::ToScreen(const Rect& canvasRect) const {
   Rect rect{ToScreen(canvasRect.min), ToScreen(canvasRect.min)};
-  for (const Vec2 corner : {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y},
+  for (const Vec2& corner : {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y},
                             Vec2{canvasRect.max.x, canvasRect.min.y}}) {
     const Vec2 point = ToScreen(corner);
     rect = {glm::min(rect.min, point), glm::max(rect.max, point)};

@@ -32,7 +32,7 @@ std::vector<Vec2> Layout::LineSizes(const std::vector<Placement>& children) cons
 
 Vec2 Layout::Extent(const std::vector<Vec2>& lines) const {
   Vec2 extent{0, lines.empty() ? 0 : -gap.y};
-  for (const Vec2 line : lines) extent = {std::max(extent.x, line.x), extent.y + gap.y + line.y};
+  for (const Vec2& line : lines) extent = {std::max(extent.x, line.x), extent.y + gap.y + line.y};
   return extent;
 }
 

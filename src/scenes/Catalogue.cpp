@@ -1,0 +1,18 @@
+#include "scenes/Catalogue.h"
+
+#include "engine/scene/Scenes.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/launch/LaunchScenes.h"
+
+namespace pelvaro {
+
+using namespace engine;
+
+void RegisterScenes() {
+  // The SDK layer loads "singletonScene" by its number, 1.
+  Scenes::Register(kFirstScene, BuildFirstScene);
+  Scenes::Register("singletonScene", BuildSingletonScene);
+  Scenes::Register("GamePlayNew", BuildGameScene);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace pelvaro {
+
+void BuildGameScene(engine::Object& root);
+
+}  // namespace pelvaro
