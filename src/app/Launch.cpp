@@ -8,7 +8,6 @@ namespace pelvaro {
 std::unique_ptr<engine::App> Launch(const LaunchOptions& options) {
   auto app = std::make_unique<engine::App>(options.setup);
   engine::Store::Current();
-  ProvideLocalServices(options.outside);
   RegisterScenes();
   if (options.prepare) options.prepare();
   app->Launch(options.scene.empty() ? kFirstScene : options.scene);

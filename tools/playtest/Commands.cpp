@@ -47,7 +47,8 @@ json Describe(const std::vector<Seen>& things, bool withEnabled) {
   json list = json::array();
   for (const Seen& seen : things) {
     const glm::ivec2 corner = glm::round(seen.rect.min), size = glm::round(seen.rect.Size());
-    list.push_back({{"name", seen.name}, {"text", seen.text}, {"rect", {corner.x, corner.y, size.x, size.y}}});
+    list.push_back(
+        {{"name", seen.name}, {"text", seen.text}, {"rect", {corner.x, corner.y, size.x, size.y}}});
     if (withEnabled) list.back()["enabled"] = seen.enabled;
   }
   return list;

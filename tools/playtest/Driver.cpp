@@ -130,7 +130,8 @@ bool Driver::TryTap(std::string_view name) {
 void Driver::Tap(std::string_view name) {
   if (TryTap(name)) return;
   throw std::runtime_error(fmt::format(
-      "{}: {}", name, ActiveObjectsNamed(name).empty() ? "nothing of that name is showing" : "it cannot be hit now"));
+      "{}: {}", name,
+      ActiveObjectsNamed(name).empty() ? "nothing of that name is showing" : "it cannot be hit now"));
 }
 
 void Driver::Tap(Vec2 pixel) { Drag(pixel, pixel, 0); }

@@ -20,8 +20,8 @@ struct FrameCosts {
   double memoryMb = 0;
 };
 
-/// Plays the real game without a window, on a virtual clock at 60 frames a second. An operation that cannot be
-/// done throws an error that says why.
+/// Plays the real game without a window, on a virtual clock at 60 frames a second. An operation that cannot
+/// be done throws an error that says why.
 class Driver {
  public:
   Driver();

@@ -31,7 +31,9 @@ std::optional<Vec2> PointWhere(Rect rect, const std::function<bool(Vec2)>& hits)
 
 std::optional<Vec2> PressPoint(const Object& object) {
   if (const auto* pressable = object.Find<Pressable>(); pressable && !App::Current().IsCovered()) {
-    const auto hits = [&](Vec2 point) { return Pressable::At(point) == pressable && !PointerRouter::BoxAt(point); };
+    const auto hits = [&](Vec2 point) {
+      return Pressable::At(point) == pressable && !PointerRouter::BoxAt(point);
+    };
     const auto point = pressable->FindPressPoint();
     return !point || hits(*point) ? point : PointWhere(pressable->ScreenRect(), hits);
   }
@@ -91,7 +93,8 @@ std::vector<Seen> ReachableControls() {
   });
   for (const Pressable* pressable : Scenes::FindAll<Pressable>()) {
     Object& object = pressable->Owner();
-    if (PressPoint(object)) controls.push_back({object, object.Name(), TextWithin(object), pressable->ScreenRect()});
+    if (PressPoint(object))
+      controls.push_back({object, object.Name(), TextWithin(object), pressable->ScreenRect()});
   }
   return controls;
 }

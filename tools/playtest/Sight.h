@@ -22,8 +22,8 @@ std::vector<Seen> VisibleTexts();
 /// What a player could hit without scrolling, on the screens and in the world.
 std::vector<Seen> ReachableControls();
 
-/// A pixel at which a press reaches the control of that name, after scrolling to it. "shopPanel/closeButton" names
-/// the one somewhere below that panel. Of several with one name it takes the first that can be hit.
+/// A pixel at which a press reaches the control of that name, after scrolling to it. "shopPanel/closeButton"
+/// names the one somewhere below that panel. Of several with one name it takes the first that can be hit.
 std::optional<engine::Vec2> Reach(std::string_view name);
 /// The active objects of that name or path.
 std::vector<engine::Object*> ActiveObjectsNamed(std::string_view name);

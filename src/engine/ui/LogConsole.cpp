@@ -37,9 +37,11 @@ class LogConsole : public Component {
     ++_frames;
     _seconds += Time::UnscaledDelta();
     if (_seconds >= kRefreshSeconds) {
-      frameRate->SetText(fmt::format("{:.0f} FPS", std::exchange(_frames, 0) / std::exchange(_seconds, 0.0f)));
+      frameRate->SetText(
+          fmt::format("{:.0f} FPS", std::exchange(_frames, 0) / std::exchange(_seconds, 0.0f)));
     }
-    if (list->IsActive() && std::exchange(_linesShown, Log::LineCount()) != Log::LineCount()) ShowNewestFirst();
+    if (list->IsActive() && std::exchange(_linesShown, Log::LineCount()) != Log::LineCount())
+      ShowNewestFirst();
   }
 
   void ShowNewestFirst() {
@@ -66,16 +68,17 @@ void BuildLogConsole(Object& root) {
   Plate& sheet = AddPlate(canvas, "logSheet", {kBackground, 30}).Inset(20, 300, 20, 520).Hidden();
   console.list = AddScrollView(sheet, "logList", 8).Inset(24);
   for (std::size_t i = 0; i < kRows; ++i) {
-    console.rows.emplace_back(AddLabel(console.list->Content(), "logLine", "", {.size = 28, .weight = Weight::Bold})
-                                  .Aligned(Align::Left)
-                                  .Wide(96)
-                                  .Hidden());
+    console.rows.emplace_back(
+        AddLabel(console.list->Content(), "logLine", "", {.size = 28, .weight = Weight::Bold})
+            .Aligned(Align::Left)
+            .Wide(96)
+            .Hidden());
   }
 
   Button& tab = AddButton(canvas, "logConsoleButton").At(Anchor::TopLeft, 110, -220).Sized(190, 110);
   tab.OnClick([&sheet] { sheet.SetActive(!sheet.IsActive()); });
-  console.frameRate = AddLabel(AddPlate(tab, "tab", {kBackground, kRound}).Inset(0, 24, 0, 24), "frameRate", "FPS",
-                               {32, kInkByLevel[0]});
+  console.frameRate = AddLabel(AddPlate(tab, "tab", {kBackground, kRound}).Inset(0, 24, 0, 24), "frameRate",
+                               "FPS", {32, kInkByLevel[0]});
 }
 
 }  // namespace engine

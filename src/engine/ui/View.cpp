@@ -37,7 +37,8 @@ void View::DrawCanvas(const Canvas& canvas, const Camera* camera) {
   _painter.toClip = canvas.ToClip(camera);
   _painter.pixelsPerUnit = canvas.PixelsPerUnit();
   for (const ShownBox& shown : canvas.ShownBoxes()) {
-    if (shown.opacity <= 0 || BoundsOf(shown.toCanvas, shown.size + kOverhang).Within(shown.window).IsEmpty()) continue;
+    if (shown.opacity <= 0 || BoundsOf(shown.toCanvas, shown.size + kOverhang).Within(shown.window).IsEmpty())
+      continue;
     _painter.toPlane = shown.toCanvas;
     _painter.window = shown.window;
     _painter.opacity = shown.opacity;

@@ -74,9 +74,10 @@ Window::Window(const char* title) {
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) {
-    throw std::runtime_error(fmt::format(
-        "OpenGL ES 3 is not available ({}). Install libegl-mesa0 and libgl1-mesa-dri, or your graphics driver.",
-        SDL_GetError()));
+    throw std::runtime_error(
+        fmt::format("OpenGL ES 3 is not available ({}). Install libegl-mesa0 and libgl1-mesa-dri, or your "
+                    "graphics driver.",
+                    SDL_GetError()));
   }
   SDL_SetWindowMinimumSize(_window, kSmallestSide, kSmallestSide);
   SDL_GL_SetSwapInterval(1);
@@ -148,7 +149,9 @@ void Window::HandlePointer(const SDL_Event& event) const {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.Release(mouseAt(event.button.x, event.button.y));
       break;
-    case SDL_MOUSEWHEEL: input.Scroll(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+      input.Scroll(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN: input.Press(fingerAt(), finger()); break;
     case SDL_FINGERMOTION: input.Move(fingerAt(), finger()); break;
     case SDL_FINGERUP: input.Release(fingerAt(), finger()); break;

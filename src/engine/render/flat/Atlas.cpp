@@ -20,7 +20,8 @@ int SizeStep(float wanted) {
 
 }  // namespace
 
-Atlas::Atlas(std::function<void()> beforeReset) : _texture(kSide, kSide), _beforeReset(std::move(beforeReset)) {
+Atlas::Atlas(std::function<void()> beforeReset)
+    : _texture(kSide, kSide), _beforeReset(std::move(beforeReset)) {
   Reset();
 }
 

@@ -43,13 +43,15 @@ void Spread(std::vector<float>& squares, int width, int height) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(width * height, Rgba8{0, 0, 0, 0}) {}
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(width * height, Rgba8{0, 0, 0, 0}) {}
 
 Bitmap Bitmap::Take(SDL_Surface* surface) {
   if (!surface) return {};
   Bitmap bitmap(surface->w, surface->h);
   SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * static_cast<int>(sizeof(Rgba8)));
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                    surface->w * static_cast<int>(sizeof(Rgba8)));
   SDL_FreeSurface(surface);
   for (Rgba8& pixel : bitmap.pixels) {
     for (auto* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
@@ -68,7 +70,8 @@ Bitmap Bitmap::Trimmed() const {
   }
   if (most.x < 0) return {};
   Bitmap result(most.x - least.x + 1, most.y - least.y + 1);
-  for (int y = 0; y < result.height; ++y) std::copy_n(&At(least.x, least.y + y), result.width, &result.At(0, y));
+  for (int y = 0; y < result.height; ++y)
+    std::copy_n(&At(least.x, least.y + y), result.width, &result.At(0, y));
   return result;
 }
 
@@ -83,7 +86,8 @@ Bitmap Bitmap::Reduced(int longestSide) const {
   if (ratio <= 1) return *this;
   Bitmap result(static_cast<int>(std::ceil(width / ratio)), static_cast<int>(std::ceil(height / ratio)));
   const auto overlap = [ratio](int source, int target) {
-    return std::max(0.0f, std::min(source + 1.0f, (target + 1) * ratio) - std::max(source + 0.0f, target * ratio));
+    return std::max(0.0f,
+                    std::min(source + 1.0f, (target + 1) * ratio) - std::max(source + 0.0f, target * ratio));
   };
   for (int y = 0; y < result.height; ++y) {
     for (int x = 0; x < result.width; ++x) {

@@ -24,7 +24,8 @@ struct Bitmap {
   Bitmap Padded(int margin) const;
   /// Averaged down so that neither side is longer than `longestSide`.
   Bitmap Reduced(int longestSide) const;
-  /// In place of coverage, alpha holds the distance to the edge: a half on it, and 0 or 1 at `reach` pixels from it.
+  /// In place of coverage, alpha holds the distance to the edge: a half on it, and 0 or 1 at `reach` pixels
+  /// from it.
   Bitmap DistanceField(int reach) const;
 
   int width = 0;

@@ -21,12 +21,14 @@ constexpr float kEmojiAdvance = 1.2f;
 
 Face Open(FcConfig* config, const char* name) {
   const Pattern wanted{FcNameParse(reinterpret_cast<const FcChar8*>(name)), FcPatternDestroy};
-  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found{FcFontList(config, wanted.get(), nullptr),
-                                                                      FcFontSetDestroy};
+  const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found{
+      FcFontList(config, wanted.get(), nullptr), FcFontSetDestroy};
   FcChar8* file = nullptr;
   if (found && found->nfont > 0) FcPatternGetString(found->fonts[0], FC_FILE, 0, &file);
-  Face face{file ? TTF_OpenFont(reinterpret_cast<const char*>(file), Fonts::kPixelsPerEm) : nullptr, TTF_CloseFont};
-  if (!face) throw std::runtime_error(std::string("The font \"") + name + "\" is missing: run ./play to install it.");
+  Face face{file ? TTF_OpenFont(reinterpret_cast<const char*>(file), Fonts::kPixelsPerEm) : nullptr,
+            TTF_CloseFont};
+  if (!face)
+    throw std::runtime_error(std::string("The font \"") + name + "\" is missing: run ./play to install it.");
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   return face;
 }
@@ -36,7 +38,9 @@ struct Library {
   ~Library() { TTF_Quit(); }
 };
 
-bool IsInvisible(char32_t character) { return character < U' ' || character == U'\u200D' || character == U'\uFE0F'; }
+bool IsInvisible(char32_t character) {
+  return character < U' ' || character == U'\u200D' || character == U'\uFE0F';
+}
 
 }  // namespace
 
@@ -71,8 +75,8 @@ const Glyph& Fonts::Measure(char32_t character, Weight weight) {
   if (TTF_Font* face = _state->FaceFor(character, weight)) {
     int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
     TTF_GlyphMetrics32(face, character, &left, &right, &bottom, &top, &advance);
-    glyph = {right > left ? Glyph::Kind::Letter : Glyph::Kind::Blank, static_cast<float>(advance) / kPixelsPerEm,
-             Vec2{left, top} / float{kPixelsPerEm}};
+    glyph = {right > left ? Glyph::Kind::Letter : Glyph::Kind::Blank,
+             static_cast<float>(advance) / kPixelsPerEm, Vec2{left, top} / float{kPixelsPerEm}};
   } else {
     const bool isEmoji = TTF_GlyphIsProvided32(_state->emoji.get(), character);
     glyph = {isEmoji ? Glyph::Kind::Emoji : Glyph::Kind::Missing, kEmojiAdvance};
@@ -109,7 +113,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     const unsigned lead = following == 0 ? 0 : 0xFF00u >> (following + 1);
     bytes.push_back(static_cast<char>(lead | character >> (6 * following)));
-    for (int i = following - 1; i >= 0; --i) bytes.push_back(static_cast<char>(0x80 | (character >> (6 * i) & 0x3F)));
+    for (int i = following - 1; i >= 0; --i)
+      bytes.push_back(static_cast<char>(0x80 | (character >> (6 * i) & 0x3F)));
   }
   return bytes;
 }

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// Draws rounded shapes, pictures and letters on a plane, all in one batch. Needs a current OpenGL ES context.
-/// Coordinates are those of the box being painted: its centre is the origin and y points up.
+/// Draws rounded shapes, pictures and letters on a plane, all in one batch. Needs a current OpenGL ES
+/// context. Coordinates are those of the box being painted: its centre is the origin and y points up.
 class Painter {
  public:
   /// Keeps the side of a line on which `dot(normal, point) <= offset`.

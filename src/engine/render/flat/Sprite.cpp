@@ -24,9 +24,10 @@ bool IsEmoji(const Sprite& sprite) { return static_cast<unsigned char>(sprite.ba
 Bitmap DrawSprite(const Sprite& sprite, int longestSide) {
   if (sprite.empty()) return {};
   const bool isDrawing = sprite.starts_with("<svg");
-  Bitmap bitmap = !isDrawing && IsEmoji(sprite)
-                      ? Fonts::Current().DrawEmoji(sprite).Reduced(longestSide)
-                      : DrawSvg(isDrawing ? sprite : ReadFile(Paths::Asset("icons/" + sprite + ".svg")), longestSide);
+  Bitmap bitmap =
+      !isDrawing && IsEmoji(sprite)
+          ? Fonts::Current().DrawEmoji(sprite).Reduced(longestSide)
+          : DrawSvg(isDrawing ? sprite : ReadFile(Paths::Asset("icons/" + sprite + ".svg")), longestSide);
   if (bitmap.IsEmpty()) throw std::runtime_error("Cannot draw the picture " + sprite);
   return bitmap;
 }

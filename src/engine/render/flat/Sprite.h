@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Names a picture: "coin" is `assets/icons/coin.svg`, an emoji is itself, and a text that starts with "<svg" is
-/// that drawing. An empty one shows nothing.
+/// Names a picture: "coin" is `assets/icons/coin.svg`, an emoji is itself, and a text that starts with "<svg"
+/// is that drawing. An empty one shows nothing.
 using Sprite = std::string;
 
 /// The picture with no side longer than `longestSide` pixels. Throws when there is no such picture.

@@ -8,7 +8,8 @@ namespace {
 bool IsJapanese(char32_t character) { return character >= U'\u3000' && character <= U'\uFFEF'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U" 、。！？）」』ー…：ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?:;,.%";
+  constexpr std::u32string_view kNeverFirst =
+      U" 、。！？）」』ー…：ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?:;,.%";
   constexpr std::u32string_view kNeverLast = U"（「『";
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   return before == U' ' || IsJapanese(before) || IsJapanese(after);

@@ -72,7 +72,8 @@ void PointerRouter::Follow(const Pointer& pointer) {
 void PointerRouter::Turn(Input& input) {
   const Box* box = BoxAt(input.Position());
   if (!box) return;
-  if (auto* scroll = box->Owner().FindAbove<ScrollView>(); scroll && scroll->IsUsable()) scroll->Turn(input.Wheel());
+  if (auto* scroll = box->Owner().FindAbove<ScrollView>(); scroll && scroll->IsUsable())
+    scroll->Turn(input.Wheel());
   input.TakeWheel();
 }
 

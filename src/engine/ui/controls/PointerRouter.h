@@ -8,8 +8,8 @@ namespace engine {
 class Box;
 class Control;
 
-/// Hands the pointer and the wheel to the control under them, and marks what the screens took so that the world
-/// leaves it alone. One pointer at a time works the screens.
+/// Hands the pointer and the wheel to the control under them, and marks what the screens took so that the
+/// world leaves it alone. One pointer at a time works the screens.
 class PointerRouter : public System {
  public:
   /// The foremost box of all screens that takes a press on this pixel, or null.

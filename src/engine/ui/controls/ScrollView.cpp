@@ -38,7 +38,8 @@ void ScrollView::SetNormalisedPosition(float position) { StopAt((1 - position) *
 
 void ScrollView::Reveal(const Box& box) {
   Mat4 toWindow{1};
-  for (const Box* step = &box; step && step != &Frame(); step = step->ParentBox()) toWindow = step->ToParent() * toWindow;
+  for (const Box* step = &box; step && step != &Frame(); step = step->ParentBox())
+    toWindow = step->ToParent() * toWindow;
   StopAt(Offset() - toWindow[3].y);
 }
 
@@ -69,7 +70,8 @@ void ScrollView::OnLateFrame() {
   const float inside = std::clamp(offset, 0.0f, Travel());
   _speed *= std::exp(-(offset == inside ? kGlideDamping : 2 * kSpringBack) * seconds);
   if (std::abs(_speed) < kSlowestGlide) _speed = 0;
-  SetOffset(std::abs(offset - inside) < 0.5f ? inside : Lerp(inside, offset, std::exp(-kSpringBack * seconds)));
+  SetOffset(std::abs(offset - inside) < 0.5f ? inside
+                                             : Lerp(inside, offset, std::exp(-kSpringBack * seconds)));
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void TextField::OnRelease(bool isTap) {
 void TextField::OnFrame() {
   if (!_focused) return;
   const Pointer* pointer = Input::Current().Primary();
-  if (pointer && pointer->phase == Pointer::Phase::Began && !Frame().ScreenRect().Contains(pointer->position)) {
+  if (pointer && pointer->phase == Pointer::Phase::Began &&
+      !Frame().ScreenRect().Contains(pointer->position)) {
     return SetFocus(false);
   }
   ReadKeyboard();

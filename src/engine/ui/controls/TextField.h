@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// One line of text that the player types. A tap on it gives it the keyboard, and a tap elsewhere takes that away.
+/// One line of text that the player types. A tap on it gives it the keyboard, and a tap elsewhere takes that
+/// away.
 class TextField : public Control, public Placeable<TextField> {
  public:
   const std::string& Text() const { return _text; }

@@ -49,7 +49,8 @@ bool Label::HasMissingGlyph() const {
 
 const Label::Fit& Label::Fitted(Vec2 room) const {
   std::string text = Text();
-  if (text == _fit.text && room == _fit.room && style.size == _fit.wantedSize && icon.empty() != _fit.withIcon) {
+  if (text == _fit.text && room == _fit.room && style.size == _fit.wantedSize &&
+      icon.empty() != _fit.withIcon) {
     return _fit;
   }
   _fit = {std::move(text), room, style.size, !icon.empty(), style.size};

@@ -25,7 +25,9 @@ class Label : public Graphic, public Placeable<Label> {
   /// Below this a text is hard to read.
   static constexpr float kSmallestSize = 28;
 
-  Label(Caption caption, const TextStyle& style) : style(style), _caption(std::move(caption)) { color = style.color; }
+  Label(Caption caption, const TextStyle& style) : style(style), _caption(std::move(caption)) {
+    color = style.color;
+  }
 
   std::string Text() const { return _caption.Text(); }
   void SetText(Caption caption) { _caption = std::move(caption); }
@@ -62,8 +64,8 @@ class Label : public Graphic, public Placeable<Label> {
 };
 
 Label& AddLabel(Parent parent, std::string name, Caption caption, const TextStyle& style);
-/// A text that stands in the world and faces the camera, in a box of `size` units, a hundred to a unit of the world.
-/// Its object is the one to move, scale and hide.
+/// A text that stands in the world and faces the camera, in a box of `size` units, a hundred to a unit of the
+/// world. Its object is the one to move, scale and hide.
 Label& AddWorldText(Parent parent, std::string name, Caption caption, const TextStyle& style, Vec2 size);
 
 }  // namespace engine

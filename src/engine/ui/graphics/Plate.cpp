@@ -38,7 +38,8 @@ void Plate::PaintIn(Painter& painter, Rect rect) const {
   if (style.outline > 0) {
     const Color outline = style.outlineColor == kClear ? Shade(color, 0.5f) : style.outlineColor;
     // Reaching a little under the face, so that nothing shows through where the two meet.
-    painter.DrawRounded({.rect = rect, .radius = radius, .top = outline, .rim = style.outline + (color.a < 1 ? 0 : 4)});
+    painter.DrawRounded(
+        {.rect = rect, .radius = radius, .top = outline, .rim = style.outline + (color.a < 1 ? 0 : 4)});
     rect = {rect.min + style.outline, rect.max - style.outline};
     radius = std::max(0.0f, radius - style.outline);
   }

@@ -30,8 +30,8 @@ void Shine::Paint(Painter& painter, Vec2 size) const {
   const float start = Lerp(-reach - kStreaks[1].to, reach, progress);
   for (const auto [from, to] : kStreaks) {
     painter.cuts = {{across, start + to}, {-across, -start - from}};
-    painter.DrawRounded({Rect::Around(Vec2{0}, size - 2 * style.outline), std::max(0.0f, style.radius - style.outline),
-                         color.WithAlpha(0.4f * color.a)});
+    painter.DrawRounded({Rect::Around(Vec2{0}, size - 2 * style.outline),
+                         std::max(0.0f, style.radius - style.outline), color.WithAlpha(0.4f * color.a)});
   }
 }
 

@@ -27,8 +27,8 @@ struct Parent {
 
 class Box;
 
-/// Gives a widget the verbs that place its box. They chain: `AddImage(card, "icon", "coin").At(0, 40).Sized(96)`.
-/// Units are those of the canvas, with y up.
+/// Gives a widget the verbs that place its box. They chain: `AddImage(card, "icon", "coin").At(0,
+/// 40).Sized(96)`. Units are those of the canvas, with y up.
 template <class Self>
 class Placeable {
  public:
@@ -50,8 +50,8 @@ class Placeable {
   Self& Me() { return static_cast<Self&>(*this); }
 };
 
-/// The rectangle that an object takes on a screen. The object's local position shifts it from its anchor, and the
-/// object's scale and rotation act about its pivot, so tweens work as they do in the world.
+/// The rectangle that an object takes on a screen. The object's local position shifts it from its anchor, and
+/// the object's scale and rotation act about its pivot, so tweens work as they do in the world.
 class Box : public Component, public Placeable<Box> {
  public:
   Vec2 Size() const;

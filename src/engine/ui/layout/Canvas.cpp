@@ -54,7 +54,8 @@ Canvas& AddCanvas(Parent parent, std::string name, int order) {
   return canvas;
 }
 
-Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size, float unitsPerWorldUnit) {
+Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size,
+                       float unitsPerWorldUnit) {
   Canvas& canvas = AddCanvas(parent, std::move(name));
   canvas.inWorld = true;
   canvas.unitsPerWorldUnit = unitsPerWorldUnit;
@@ -100,7 +101,9 @@ std::vector<Canvas*> Canvas::All() {
   return canvases;
 }
 
-Vec2 Canvas::Size() const { return inWorld ? Owner().Get<Box>().OwnSize() : Screen::Current().size / ScreenScale(); }
+Vec2 Canvas::Size() const {
+  return inWorld ? Owner().Get<Box>().OwnSize() : Screen::Current().size / ScreenScale();
+}
 
 std::vector<ShownBox> Canvas::ShownBoxes() const {
   Box& root = Owner().Get<Box>();
@@ -139,8 +142,8 @@ Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
 
 Rect Canvas::ToScreen(const Rect& canvasRect) const {
   Rect rect{ToScreen(canvasRect.min), ToScreen(canvasRect.min)};
-  for (const Vec2& corner : {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y},
-                            Vec2{canvasRect.max.x, canvasRect.min.y}}) {
+  for (const Vec2& corner :
+       {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y}, Vec2{canvasRect.max.x, canvasRect.min.y}}) {
     const Vec2 point = ToScreen(corner);
     rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
   }

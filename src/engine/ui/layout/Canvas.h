@@ -24,9 +24,9 @@ struct ShownBox {
   bool Contains(Vec2 canvasPoint) const;
 };
 
-/// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in one
-/// direction to fill a window of another shape. A disabled canvas is neither drawn nor hit.
-/// Its own coordinates have their origin in its centre and y up.
+/// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in
+/// one direction to fill a window of another shape. A disabled canvas is neither drawn nor hit. Its own
+/// coordinates have their origin in its centre and y up.
 class Canvas : public Component {
  public:
   /// The running canvases on the screen, or those in the world, from the back to the front.
@@ -70,6 +70,7 @@ class Canvas : public Component {
 
 Canvas& AddCanvas(Parent parent, std::string name, int order = 0);
 /// A screen of `size` units that stands in the world where its object does.
-Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size, float unitsPerWorldUnit = 100);
+Canvas& AddWorldCanvas(Parent parent, std::string name, Vec3 localPosition, Vec2 size,
+                       float unitsPerWorldUnit = 100);
 
 }  // namespace engine

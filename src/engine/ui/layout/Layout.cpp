@@ -12,7 +12,9 @@ Layout& AddRow(Parent parent, std::string name, float gap) {
   return AddGrid(parent, std::move(name), Layout::kOneRow, Vec2{gap});
 }
 
-Layout& AddColumn(Parent parent, std::string name, float gap) { return AddGrid(parent, std::move(name), 1, Vec2{gap}); }
+Layout& AddColumn(Parent parent, std::string name, float gap) {
+  return AddGrid(parent, std::move(name), 1, Vec2{gap});
+}
 
 Layout& Layout::Aligned(Anchor anchor) {
   _alignment = anchor;
@@ -36,7 +38,9 @@ Vec2 Layout::Extent(const std::vector<Vec2>& lines) const {
   return extent;
 }
 
-Vec2 Layout::ContentSize() const { return Extent(LineSizes(PlaceChildren(Frame(), Frame().Size()))) + 2.0f * padding; }
+Vec2 Layout::ContentSize() const {
+  return Extent(LineSizes(PlaceChildren(Frame(), Frame().Size()))) + 2.0f * padding;
+}
 
 void Layout::Arrange(std::vector<Placement>& children, Vec2 size) const {
   const std::vector<Vec2> lines = LineSizes(children);
@@ -66,7 +70,8 @@ std::vector<Placement> PlaceChildren(const Box& parent, Vec2 size) {
 }
 
 Rect BoundsOf(const Mat4& transform, Vec2 size) {
-  return Rect::Around(transform[3], glm::abs(Vec2{transform[0]}) * size.x + glm::abs(Vec2{transform[1]}) * size.y);
+  return Rect::Around(transform[3],
+                      glm::abs(Vec2{transform[0]}) * size.x + glm::abs(Vec2{transform[1]}) * size.y);
 }
 
 }  // namespace engine

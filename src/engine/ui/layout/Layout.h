@@ -43,7 +43,8 @@ Layout& AddRow(Parent parent, std::string name, float gap);
 Layout& AddColumn(Parent parent, std::string name, float gap);
 Layout& AddGrid(Parent parent, std::string name, int columns, Vec2 gap);
 
-/// The active children of a box of that size in the order of drawing, placed by its layout or by their anchors.
+/// The active children of a box of that size in the order of drawing, placed by its layout or by their
+/// anchors.
 std::vector<Placement> PlaceChildren(const Box& parent, Vec2 size);
 
 /// The upright rectangle around a box of that size after `transform`.
