@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/text/Parse.h"
+#include "game/analytics/AnalyticEvents.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
@@ -74,6 +75,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
   if (DataManager::IsVipClubPurchased.IsOn()) vipClubBoostFactor = kVipClubBoost;
+  AnalyticEvents::Log_world_join_getEvent(Scenes::CurrentName());
   if (Preferences::Instance().isOneTimeDataSet == 0) Preferences::Instance().SetIsOneTimeDataSet(1);
   After(kAchievementReportDelay, [this] { SetEvent(); });
 }
