@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Math.h"
+
+/// Where everything stands in the world of the game scene. The ground is at height 0, and a `Rect` or `Vec2`
+/// is (x, z). North is +z; the camera looks from the south-east, so the -z and +x sides of things show.
+///
+///              |  offices
+///              |  helipad  garage
+///     first lot|  H ==== cross road ====
+///     -- gate --  a  [ pit 0           ]
+///              |  u
+///     the city |  l  [ pit 1           ]
+///              |
+///              |     [ pit 2           ]
+namespace pelvaro::site {
+
+// The camera. The opening view is about 42 units wide in its middle.
+inline constexpr float kCameraPitch = 50;
+inline constexpr float kCameraYaw = -30;
+inline constexpr float kFieldOfView = 35;
+inline constexpr float kNearestDistance = 45;
+inline constexpr float kOpeningDistance = 118;
+inline constexpr float kFarthestDistance = 150;
+inline const engine::Vec3 kOpeningFocus{0, 0, 7};
+
+// How far the middle of the view may go. Construction picks left and bottom as the city grows.
+inline constexpr std::array<float, 7> kCameraLeft{-45, -65, -85, -105, -125, -130, -130};
+inline constexpr std::array<float, 7> kCameraBottom{-25, -45, -60, -75, -90, -100, -100};
+inline constexpr std::array<float, 2> kCameraRight{16, 30};
+inline constexpr float kCameraTop = 40;
+
+// The pits. Lanes run along x; the first end, with its ramp, is at x = 0.
+inline constexpr int kAreaCount = 3;
+/// From one pit to the next, along z.
+inline constexpr float kAreaPitch = -40;
+inline const engine::Rect kFirstPit{{0, -11}, {28, 11}};
+
+// The yard. The garage stands north of whichever pit is being dug; this is its place at the first.
+inline const engine::Rect kHaulRoad{{-11, -94}, {0, 18}};
+inline const engine::Rect kGarage{{0.5f, 18}, {12.5f, 25}};
+
+// Level grass, kept free.
+inline const engine::Rect kHelipad{{-10, 19.5f}, {-1, 28.5f}};
+inline const engine::Rect kDiggingOffice{{-10, 31}, {-2, 39}};
+inline const engine::Rect kConstructionOffice{{0, 29}, {8, 37}};
+
+/// The city draws its own ground over all of this, and the site and the countryside stay out of it.
+inline const engine::Rect kCity{{-141, -110}, {-11, 50}};
+/// A lot about here is whole in the opening view.
+inline const engine::Vec3 kFirstLot{-19, 0, 19};
+/// The middle of the street that leaves the haul road westwards.
+inline const engine::Vec3 kCityGate{-11, 0, 8};
+inline constexpr float kCityGateWidth = 6;
+/// Every path to a building site begins at the first of these, and every path back ends at the second.
+inline const engine::Vec3 kTrucksLeave{-9, 0, 9.3f};
+inline const engine::Vec3 kTrucksReturn{-6, 0, 6.7f};
+
+}  // namespace pelvaro::site
