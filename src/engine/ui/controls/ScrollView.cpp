@@ -28,7 +28,8 @@ ScrollView& AddScrollView(Parent parent, std::string name, float gap) {
 }
 
 float ScrollView::Travel() const {
-  const float height = std::max(_content->ContentSize().y, _content->Frame().Size().y);
+  const Vec2 size = _content->Frame().Size();
+  const float height = std::max(_content->ContentSize(size).y, size.y);
   return std::max(0.0f, height - Frame().Size().y);
 }
 

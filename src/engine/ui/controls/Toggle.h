@@ -19,11 +19,13 @@ class Toggle : public Control, public Placeable<Toggle> {
   void Show(bool on) {
     _on = on;
     if (onMark) onMark->SetActive(on);
+    if (offMark) offMark->SetActive(!on);
   }
 
   Event<bool> changed;
-  /// Shown while it is on.
+  /// Shown while it is on, and while it is off.
   Ref<Object> onMark;
+  Ref<Object> offMark;
 
  private:
   void OnRelease(bool isTap) override {

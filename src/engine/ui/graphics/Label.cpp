@@ -13,6 +13,8 @@ constexpr float kIconSide = 1.35f;
 constexpr float kIconRoom = 1.5f;
 constexpr float kOutlineWidth = 0.105f;
 constexpr float kOutlineDrop = 0.07f;
+constexpr float kUnderlineDepth = 0.26f;
+constexpr float kUnderlineWidth = 0.08f;
 
 constexpr float kShrinkStep = 0.96f;
 constexpr float kTiniestSize = 4;
@@ -39,7 +41,7 @@ Label& Label::WithIcon(Sprite picture) {
   return *this;
 }
 
-bool Label::IsCramped() const { return Fitted(Frame().Size()).size < std::min(kSmallestSize, style.size); }
+bool Label::IsCramped() const { return Fitted(Frame().Size() - 2.0f * margin).size < std::min(kSmallestSize, style.size); }
 
 bool Label::HasMissingGlyph() const {
   return std::ranges::any_of(DecodeUtf8(Text()), [this](char32_t character) {
@@ -65,6 +67,7 @@ const Label::Fit& Label::Fitted(Vec2 room) const {
 }
 
 void Label::Paint(Painter& painter, Vec2 size) const {
+  size -= 2.0f * margin;
   const Fit& fit = Fitted(size);
   const float iconRoom = fit.withIcon ? kIconRoom * fit.size : 0;
   Vec2 left{-size.x / 2 + (size.x - iconRoom - fit.block.width * fit.size) * Share(align), 0};
@@ -86,6 +89,10 @@ void Label::PaintText(Painter& painter, const Fit& fit, Vec2 left, Color ink, fl
   float baseline = left.y + (fit.block.Height() - 1 - Fonts::kCapitalHeight) / 2 * fit.size;
   for (const auto& line : fit.block.lines) {
     Vec2 pen{left.x + (fit.block.width - line.width) * fit.size * Share(align), baseline};
+    if (underlined && grow == 0) {
+      const Vec2 start = pen - Vec2{0, kUnderlineDepth * fit.size};
+      painter.DrawRounded({{start, start + Vec2{line.width, kUnderlineWidth} * fit.size}, fit.size, ink});
+    }
     for (const char32_t character : line.characters) {
       const Glyph& glyph = fonts.Measure(character, style.weight);
       if (glyph.kind == Glyph::Kind::Letter) {

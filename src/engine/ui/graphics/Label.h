@@ -44,6 +44,9 @@ class Label : public Graphic, public Placeable<Label> {
   TextStyle style;
   Align align = Align::Centre;
   Sprite icon;
+  bool underlined = false;
+  /// Kept free on each side of the box, and above and below.
+  Vec2 margin{0};
 
  private:
   struct Fit {

@@ -21,6 +21,12 @@ Vec2 Box::Size() const {
   return parent ? SizeWithin(parent->Size()) : _size;
 }
 
+Vec2 Box::SizeWithin(Vec2 parentSize) const {
+  Vec2 size = _size + _follows * parentSize;
+  if (hugsContent) size.y = Owner().Get<Layout>().ContentSize(size).y;
+  return size;
+}
+
 Vec2 Box::AnchoredPlace(Vec2 parentSize, Vec2 size) const {
   return (_anchor - 0.5f) * parentSize - (pivot - 0.5f) * size;
 }

@@ -55,7 +55,7 @@ class Placeable {
 class Box : public Component, public Placeable<Box> {
  public:
   Vec2 Size() const;
-  Vec2 SizeWithin(Vec2 parentSize) const { return _size + _follows * parentSize; }
+  Vec2 SizeWithin(Vec2 parentSize) const;
   /// Along an axis that follows the parent, the value is what the box has more than it.
   void SetSize(Vec2 size) { _size = size; }
   Vec2 OwnSize() const { return _size; }
@@ -92,6 +92,8 @@ class Box : public Component, public Placeable<Box> {
   bool blocksPointer = false;
   /// A layout on the parent leaves it to its anchor.
   bool ignoresLayout = false;
+  /// It is as tall as the layout on its object needs.
+  bool hugsContent = false;
 
  private:
   Vec2 _anchor{0.5f};

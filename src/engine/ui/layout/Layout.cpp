@@ -21,6 +21,16 @@ Layout& Layout::Aligned(Anchor anchor) {
   return *this;
 }
 
+Layout& Layout::Padded(float sides, float topAndBottom) {
+  padding = {sides, topAndBottom};
+  return *this;
+}
+
+Layout& Layout::Hugging() {
+  Frame().hugsContent = true;
+  return *this;
+}
+
 std::vector<Vec2> Layout::LineSizes(const std::vector<Placement>& children) const {
   std::vector<Vec2> lines;
   int count = 0;
@@ -38,9 +48,7 @@ Vec2 Layout::Extent(const std::vector<Vec2>& lines) const {
   return extent;
 }
 
-Vec2 Layout::ContentSize() const {
-  return Extent(LineSizes(PlaceChildren(Frame(), Frame().Size()))) + 2.0f * padding;
-}
+Vec2 Layout::ContentSize(Vec2 size) const { return Extent(LineSizes(PlaceChildren(Frame(), size))) + 2.0f * padding; }
 
 void Layout::Arrange(std::vector<Placement>& children, Vec2 size) const {
   const std::vector<Vec2> lines = LineSizes(children);

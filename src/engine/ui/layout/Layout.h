@@ -24,8 +24,12 @@ class Layout : public Component, public Placeable<Layout> {
 
   /// Gathers the children at that side or corner of the box; in its middle unless set.
   Layout& Aligned(Anchor anchor);
-  /// The room that the children need, with the padding.
-  Vec2 ContentSize() const;
+  Layout& Padded(float sides, float topAndBottom);
+  /// Makes the box as tall as its children need, however many of them show.
+  Layout& Hugging();
+
+  /// The room that the children need, with the padding, in a box of that size.
+  Vec2 ContentSize(Vec2 size) const;
   void Arrange(std::vector<Placement>& children, Vec2 size) const;
 
   int perLine;
