@@ -47,7 +47,8 @@ class Kit : public GameTest {
 
   static void AddDisplays(Layout& sheet) {
     Layout& icons = AddRow(sheet, "icons", 6).Wide(84);
-    for (const char* icon : {"bulldozer", "truck", "bolt", "profit", "coins", "star", "lock", "hand", "👷", "🇧🇷"}) {
+    for (const char* icon :
+         {"bulldozer", "truck", "bolt", "profit", "coins", "star", "lock", "hand", "👷", "🇧🇷"}) {
       AddImage(icons, icon, icon).Sized(84);
     }
     Paragraph(sheet, "scripts", "Größe, niño, français · Бульдозер копает · ブルドーザーで街を建設しよう 🚜");
@@ -88,7 +89,9 @@ class Kit : public GameTest {
     LinkButton(card.Body(), "decline", "No thanks");
   }
 
-  static Rect RectOf(std::string_view name) { return ActiveObjectsNamed(name).at(0)->Get<Box>().ScreenRect(); }
+  static Rect RectOf(std::string_view name) {
+    return ActiveObjectsNamed(name).at(0)->Get<Box>().ScreenRect();
+  }
 
   int clicks = 0;
   Ref<Object> popup;

@@ -67,11 +67,14 @@ Button& RoundButton(Parent parent, std::string name, Sprite icon, Color color) {
   return button;
 }
 
-Button& CloseButton(Parent parent, std::string name) { return RoundButton(parent, std::move(name), "close", kRed); }
+Button& CloseButton(Parent parent, std::string name) {
+  return RoundButton(parent, std::move(name), "close", kRed);
+}
 
 Button& SideButton(Parent parent, std::string name, Sprite icon, Caption caption, Color color) {
   Button& button = AddButton(parent, std::move(name)).Sized(160, 164);
-  AddPlate(button, "rim", {.color = kCream, .radius = kRound, .lip = 6, .outline = 5, .outlineColor = kOutline, .shadow = 6})
+  AddPlate(button, "rim",
+           {.color = kCream, .radius = kRound, .lip = 6, .outline = 5, .outlineColor = kOutline, .shadow = 6})
       .At(0, 12)
       .Sized(138);
   AddPlate(button, "disc", {.color = color, .radius = kRound, .sheen = 0.45f}).At(0, 15).Sized(108);

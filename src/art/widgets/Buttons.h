@@ -6,7 +6,8 @@ namespace pelvaro {
 
 // Buttons with a caption are 400 by 140 until sized otherwise, and turn grey while not interactable.
 
-engine::Button& ColorButton(engine::Parent parent, std::string name, engine::Caption caption, engine::Color color);
+engine::Button& ColorButton(engine::Parent parent, std::string name, engine::Caption caption,
+                            engine::Color color);
 /// Green.
 engine::Button& FreeButton(engine::Parent parent, std::string name, engine::Caption caption);
 /// Green, with a coin.
@@ -25,10 +26,11 @@ engine::Button& LinkButton(engine::Parent parent, std::string name, engine::Capt
 engine::Label& LabelOf(engine::Parent widget, std::string name = "");
 
 /// A disc with a picture, named "icon".
-engine::Button& RoundButton(engine::Parent parent, std::string name, engine::Sprite icon, engine::Color color);
+engine::Button& RoundButton(engine::Parent parent, std::string name, engine::Sprite icon,
+                            engine::Color color);
 engine::Button& CloseButton(engine::Parent parent, std::string name = "closeButton");
 /// For the sides of the main screen: a large picture on a disc, with a word or a timer below it.
-engine::Button& SideButton(engine::Parent parent, std::string name, engine::Sprite icon, engine::Caption caption,
-                           engine::Color color);
+engine::Button& SideButton(engine::Parent parent, std::string name, engine::Sprite icon,
+                           engine::Caption caption, engine::Color color);
 
 }  // namespace pelvaro

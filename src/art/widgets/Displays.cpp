@@ -10,7 +10,8 @@ using namespace theme;
 Box& Ribbon(Parent parent, std::string name, Caption title, Color color) {
   Box& ribbon = AddBox(parent, std::move(name)).Sized(660, 136);
   for (const float side : {-1.0f, 1.0f}) {
-    Image& tail = AddImage(ribbon, "tail", "ribbon_tail").At({0.5f + side / 2, 0.5f}, side * 14, -22).Sized(128);
+    Image& tail =
+        AddImage(ribbon, "tail", "ribbon_tail").At({0.5f + side / 2, 0.5f}, side * 14, -22).Sized(128);
     tail.Tinted(color).Owner().SetLocalScale({-side, 1, 1});
   }
   Plate& band = AddPlate(ribbon, "band", Raised(color, 28));
@@ -53,8 +54,9 @@ Label& TimerTag(Parent parent, std::string name, Caption time) {
 }
 
 Plate& Badge(Parent parent, std::string name, Caption mark) {
-  Plate& badge = AddPlate(parent, std::move(name),
-                          {.color = kRed, .radius = kRound, .sheen = 0.25f, .outline = 5, .outlineColor = kWhite, .shadow = 4});
+  Plate& badge = AddPlate(
+      parent, std::move(name),
+      {.color = kRed, .radius = kRound, .sheen = 0.25f, .outline = 5, .outlineColor = kWhite, .shadow = 4});
   badge.At(Anchor::TopRight, -22, -20).Sized(58).Frame().ignoresLayout = true;
   AddLabel(badge, "text", std::move(mark), Heading(38, kWhite)).Inset(6);
   Pulse(badge, 0.14f);
@@ -62,7 +64,8 @@ Plate& Badge(Parent parent, std::string name, Caption mark) {
 }
 
 Plate& Sticker(Parent parent, std::string name, Caption text, Color color) {
-  Plate& sticker = AddPlate(parent, std::move(name), {.color = color, .radius = 18, .sheen = 0.25f, .lip = 5, .outline = 4});
+  Plate& sticker = AddPlate(parent, std::move(name),
+                            {.color = color, .radius = 18, .sheen = 0.25f, .lip = 5, .outline = 4});
   AddLabel(sticker.Sized(170, 60), "text", std::move(text), OnColor(34, color)).Inset(10, 4, 10, 9);
   return sticker;
 }
@@ -70,7 +73,9 @@ Plate& Sticker(Parent parent, std::string name, Caption text, Color color) {
 BarParts Bar(Parent parent, const std::string& name, Color color) {
   Plate& track = AddPlate(parent, name + "Track",
                           {.color = Rgb(0x76563A), .radius = kRound, .outline = 5, .outlineColor = kOutline});
-  Plate& fill = AddPlate(track.Sized(600, 60), name, {.color = color, .radius = kRound, .sheen = 0.4f, .lip = 6}).Inset(7);
+  Plate& fill =
+      AddPlate(track.Sized(600, 60), name, {.color = color, .radius = kRound, .sheen = 0.4f, .lip = 6})
+          .Inset(7);
   return {track, fill, AddLabel(track, name + "Text", "", Outlined(34)).Inset(20, 2, 20, 2)};
 }
 

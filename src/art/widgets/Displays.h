@@ -16,7 +16,8 @@ engine::Box& Showcase(engine::Parent parent, std::string name, engine::Sprite pi
 engine::Label& Paragraph(engine::Parent parent, std::string name, engine::Caption text, float height = 110);
 
 /// A large number behind its picture, in a hollow.
-engine::Label& Amount(engine::Parent parent, std::string name, engine::Sprite icon, engine::Caption amount = {});
+engine::Label& Amount(engine::Parent parent, std::string name, engine::Sprite icon,
+                      engine::Caption amount = {});
 engine::Label& CoinAmount(engine::Parent parent, std::string name, engine::Caption amount = {});
 engine::Label& GemAmount(engine::Parent parent, std::string name, engine::Caption amount = {});
 
@@ -26,7 +27,8 @@ engine::Label& TimerTag(engine::Parent parent, std::string name, engine::Caption
 /// A red dot on the top right corner of its parent, which says that something waits there.
 engine::Plate& Badge(engine::Parent parent, std::string name, engine::Caption mark = "!");
 /// A small coloured sticker, such as "FREE" or "-25%".
-engine::Plate& Sticker(engine::Parent parent, std::string name, engine::Caption text, engine::Color color = theme::kRed);
+engine::Plate& Sticker(engine::Parent parent, std::string name, engine::Caption text,
+                       engine::Color color = theme::kRed);
 
 struct BarParts {
   /// The whole bar: place this.

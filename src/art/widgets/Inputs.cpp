@@ -10,11 +10,13 @@ using namespace theme;
 
 namespace {
 
-constexpr PlateStyle kKnob{.color = kCream, .radius = kRound, .sheen = 0.8f, .lip = 7, .outline = 5, .outlineColor = kOutline};
+constexpr PlateStyle kKnob{
+    .color = kCream, .radius = kRound, .sheen = 0.8f, .lip = 7, .outline = 5, .outlineColor = kOutline};
 
 Plate& SwitchSide(Parent toggle, std::string name, Color color, Anchor knobSide, Sprite mark) {
   const float inward = knobSide.x == 0 ? 1 : -1;
-  Plate& track = AddPlate(toggle, std::move(name), {.color = color, .radius = kRound, .outline = 5, .outlineColor = kOutline});
+  Plate& track = AddPlate(toggle, std::move(name),
+                          {.color = color, .radius = kRound, .outline = 5, .outlineColor = kOutline});
   track.Inset(6, 14, 6, 14);
   AddImage(track, "mark", std::move(mark)).At(inward * 48, 0).Sized(50);
   AddPlate(track, "knob", kKnob).At(knobSide, inward * 44, 2).Sized(100);
@@ -61,15 +63,17 @@ DropDown& Picker(Parent parent, const std::string& name, const std::vector<Capti
 }
 
 TextField& TextBox(Parent parent, std::string name, Caption placeholder) {
-  auto& field = AddPlate(parent, std::move(name), {.color = kWhite, .radius = 30, .outline = 5, .outlineColor = kSoftBrown})
+  auto& field = AddPlate(parent, std::move(name),
+                         {.color = kWhite, .radius = 30, .outline = 5, .outlineColor = kSoftBrown})
                     .Sized(700, 124)
                     .Owner()
                     .Add<TextField>();
   field.label = AddLabel(field, "text", "", Heading(54)).Aligned(Align::Left).Inset(32, 24, 32, 24);
-  field.placeholder = AddLabel(field, "placeholder", std::move(placeholder), Prose(46, kSoftBrown.Lighter(0.35f)))
-                          .Aligned(Align::Left)
-                          .Inset(32, 14, 32, 14)
-                          .Owner();
+  field.placeholder =
+      AddLabel(field, "placeholder", std::move(placeholder), Prose(46, kSoftBrown.Lighter(0.35f)))
+          .Aligned(Align::Left)
+          .Inset(32, 14, 32, 14)
+          .Owner();
   return field;
 }
 

@@ -13,8 +13,10 @@ engine::Toggle& Switch(engine::Parent parent, std::string name);
 engine::Slider& SliderBar(engine::Parent parent, std::string name, engine::Color color = theme::kGreen,
                           bool withKnob = true);
 
-/// Its rows are named after it with their number, as "languageDropdown2". The list opens over the picker itself.
-engine::DropDown& Picker(engine::Parent parent, const std::string& name, const std::vector<engine::Caption>& options);
+/// Its rows are named after it with their number, as "languageDropdown2". The list opens over the picker
+/// itself.
+engine::DropDown& Picker(engine::Parent parent, const std::string& name,
+                         const std::vector<engine::Caption>& options);
 
 engine::TextField& TextBox(engine::Parent parent, std::string name, engine::Caption placeholder);
 

@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-/// Poses its object by the time since it was shown. One that ends rests in its last pose, an endless one in its first.
+/// Poses its object by the time since it was shown. One that ends rests in its last pose, an endless one in
+/// its first.
 class Motion : public Component {
  public:
   using Pose = std::function<void(Object&, float seconds)>;
@@ -41,7 +42,9 @@ float Swell(float seconds, float period) { return (1 - std::cos(2 * kPi * second
 }  // namespace
 
 Component& Pulse(Parent widget, float amount, float period) {
-  return Move(widget, [=](Object& object, float seconds) { object.SetLocalScale(1 + amount * Swell(seconds, period)); });
+  return Move(widget, [=](Object& object, float seconds) {
+    object.SetLocalScale(1 + amount * Swell(seconds, period));
+  });
 }
 
 Component& Bob(Parent widget, Vec2 reach, float period) {
@@ -51,7 +54,9 @@ Component& Bob(Parent widget, Vec2 reach, float period) {
 }
 
 Component& Turn(Parent widget, float degreesPerSecond) {
-  return Move(widget, [=](Object& object, float seconds) { object.SetLocalAngles({0, 0, -degreesPerSecond * seconds}); });
+  return Move(widget, [=](Object& object, float seconds) {
+    object.SetLocalAngles({0, 0, -degreesPerSecond * seconds});
+  });
 }
 
 Component& Wiggle(Parent widget, float period) {
@@ -72,7 +77,9 @@ Component& SpringIn(Parent widget, float fromScale) {
 
 Component& FadeIn(Parent widget) {
   constexpr float kSeconds = 0.15f;
-  return Move(widget, [](Object& object, float seconds) { object.Get<Box>().opacity = seconds / kSeconds; }, kSeconds);
+  return Move(
+      widget, [](Object& object, float seconds) { object.Get<Box>().opacity = seconds / kSeconds; },
+      kSeconds);
 }
 
 }  // namespace pelvaro

@@ -40,7 +40,8 @@ Popup::Popup(Parent canvas, std::string name, Caption title, Color color, float 
       _body(AddColumn(_sheet, "body", kRowGap).Wide(0, kSideMargin).Hugging()),
       _card(AddBox(_sheet, "face")) {
   _card.ignoresLayout = true;
-  _title = LabelOf(Ribbon(_card, "ribbon", std::move(title), color).At(Anchor::Top, 0, -4).Sized(width - 320, 136));
+  _title = LabelOf(
+      Ribbon(_card, "ribbon", std::move(title), color).At(Anchor::Top, 0, -4).Sized(width - 320, 136));
   _close = CloseButton(_card).At(Anchor::TopRight, -22, -26);
 }
 

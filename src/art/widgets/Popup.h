@@ -4,8 +4,8 @@
 
 namespace pelvaro {
 
-/// Builds a cream card over the dimmed world, with a title ribbon and a close button. It is hidden at first, springs
-/// open whenever it is shown, and is as tall as what it holds.
+/// Builds a cream card over the dimmed world, with a title ribbon and a close button. It is hidden at first,
+/// springs open whenever it is shown, and is as tall as what it holds.
 ///
 ///     Popup card(canvas, "levelUpPanel", Localised("LevelUp"));
 ///     auto& panel = card.Add<LevelUpPanel>();

@@ -29,11 +29,17 @@ inline constexpr engine::Color kNight = engine::Rgb(0x1F2742);
 inline constexpr float kTouchSize = 110;
 
 /// A dark shade of `color`, for the outline of what stands on it.
-constexpr engine::Color Ink(engine::Color color) { return color.MixedWith(color * color, 0.5f).Darker(0.58f); }
+constexpr engine::Color Ink(engine::Color color) {
+  return color.MixedWith(color * color, 0.5f).Darker(0.58f);
+}
 
 /// White with a dark outline: for text on that colour, or on the world.
-constexpr engine::TextStyle OnColor(float size, engine::Color ground) { return {size, engine::kWhite, Ink(ground)}; }
-constexpr engine::TextStyle Outlined(float size, engine::Color color = engine::kWhite) { return {size, color, kOutline}; }
+constexpr engine::TextStyle OnColor(float size, engine::Color ground) {
+  return {size, engine::kWhite, Ink(ground)};
+}
+constexpr engine::TextStyle Outlined(float size, engine::Color color = engine::kWhite) {
+  return {size, color, kOutline};
+}
 /// For text on cream.
 constexpr engine::TextStyle Heading(float size, engine::Color color = kBrown) { return {size, color}; }
 constexpr engine::TextStyle Prose(float size, engine::Color color = kBrown) {
@@ -46,15 +52,28 @@ constexpr engine::PlateStyle Raised(engine::Color color, float radius = 36) {
 }
 /// A sheet that floats over the world.
 constexpr engine::PlateStyle Card(float radius = 56) {
-  return {.color = kCream, .radius = radius, .sheen = 0.3f, .lip = 14, .outline = 7, .outlineColor = kOutline, .shadow = 16};
+  return {.color = kCream,
+          .radius = radius,
+          .sheen = 0.3f,
+          .lip = 14,
+          .outline = 7,
+          .outlineColor = kOutline,
+          .shadow = 16};
 }
 /// A pale tile on a card.
 constexpr engine::PlateStyle Tile(engine::Color color = engine::Rgb(0xFFFDF5)) {
-  return {.color = color, .radius = 32, .sheen = 0.3f, .lip = 8, .outline = 4, .outlineColor = engine::Rgb(0xD9B884)};
+  return {.color = color,
+          .radius = 32,
+          .sheen = 0.3f,
+          .lip = 8,
+          .outline = 4,
+          .outlineColor = engine::Rgb(0xD9B884)};
 }
 /// A hollow in a card.
 constexpr engine::PlateStyle Well(float radius = 32) { return {.color = kSand, .radius = radius}; }
 /// A dark, see-through pill behind text that stands on the world.
-constexpr engine::PlateStyle Smoke(float radius = engine::kRound) { return {kNight.WithAlpha(0.68f), radius}; }
+constexpr engine::PlateStyle Smoke(float radius = engine::kRound) {
+  return {kNight.WithAlpha(0.68f), radius};
+}
 
 }  // namespace pelvaro::theme

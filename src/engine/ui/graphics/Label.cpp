@@ -41,7 +41,9 @@ Label& Label::WithIcon(Sprite picture) {
   return *this;
 }
 
-bool Label::IsCramped() const { return Fitted(Frame().Size() - 2.0f * margin).size < std::min(kSmallestSize, style.size); }
+bool Label::IsCramped() const {
+  return Fitted(Frame().Size() - 2.0f * margin).size < std::min(kSmallestSize, style.size);
+}
 
 bool Label::HasMissingGlyph() const {
   return std::ranges::any_of(DecodeUtf8(Text()), [this](char32_t character) {

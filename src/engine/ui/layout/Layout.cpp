@@ -48,7 +48,9 @@ Vec2 Layout::Extent(const std::vector<Vec2>& lines) const {
   return extent;
 }
 
-Vec2 Layout::ContentSize(Vec2 size) const { return Extent(LineSizes(PlaceChildren(Frame(), size))) + 2.0f * padding; }
+Vec2 Layout::ContentSize(Vec2 size) const {
+  return Extent(LineSizes(PlaceChildren(Frame(), size))) + 2.0f * padding;
+}
 
 void Layout::Arrange(std::vector<Placement>& children, Vec2 size) const {
   const std::vector<Vec2> lines = LineSizes(children);
