@@ -27,8 +27,8 @@ inline constexpr float kFarthestDistance = 150;
 inline const engine::Vec3 kOpeningFocus{0, 0, 7};
 
 // How far the middle of the view may go. Construction picks left and bottom as the city grows.
-inline constexpr std::array<float, 7> kCameraLeft{-45, -65, -85, -105, -125, -130, -130};
-inline constexpr std::array<float, 7> kCameraBottom{-25, -45, -60, -75, -90, -100, -100};
+inline constexpr std::array<float, 7> kCameraLeft{-50, -74, -74, -95, -170, -170, -170};
+inline constexpr std::array<float, 7> kCameraBottom{-30, -56, -80, -80, -90, -110, -110};
 inline constexpr std::array<float, 2> kCameraRight{16, 30};
 inline constexpr float kCameraTop = 40;
 
@@ -48,7 +48,7 @@ inline const engine::Rect kDiggingOffice{{-10, 31}, {-2, 39}};
 inline const engine::Rect kConstructionOffice{{0, 29}, {8, 37}};
 
 /// The city draws its own ground over all of this, and the site and the countryside stay out of it.
-inline const engine::Rect kCity{{-141, -110}, {-11, 50}};
+inline const engine::Rect kCity{{-187, -132}, {-11, 50}};
 /// A lot about here is whole in the opening view.
 inline const engine::Vec3 kFirstLot{-19, 0, 19};
 /// The middle of the street that leaves the haul road westwards.
