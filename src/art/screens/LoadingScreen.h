@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/graphics/Label.h"
+
+namespace pelvaro {
+
+struct LoadingScreenParts {
+  engine::Object& screen;
+  engine::Label& hint;
+};
+
+/// The title over a rising city, and a bulldozer at work. It covers the game and takes its presses.
+/// All copies move in step, so one can follow another unnoticed.
+LoadingScreenParts LoadingScreen(engine::Parent parent, std::string name, engine::Caption hint);
+
+}  // namespace pelvaro

@@ -1,0 +1,19 @@
+#include "game/screens/BasePanel.h"
+
+#include "game/core/GameManager.h"
+#include "game/screens/GamePlayGui.h"
+
+namespace pelvaro {
+
+void BasePanel::OpenPanel() {
+  SetActive(true);
+  GameManager::Instance()->isPanelOpen = true;
+}
+
+void BasePanel::ClosePanel() {
+  GameManager::Instance()->isPanelOpen = false;
+  SetActive(false);
+  GamePlayGui::Instance()->HidePopUp();
+}
+
+}  // namespace pelvaro

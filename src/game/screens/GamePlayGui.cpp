@@ -1,0 +1,144 @@
+#include "game/screens/GamePlayGui.h"
+
+#include "engine/scene/Screen.h"
+#include "game/core/EventManagerScript.h"
+#include "game/core/GameManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/vibrationManager.h"
+#include "game/screens/BasePanel.h"
+
+namespace pelvaro {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr float kSetEventsSeconds = 1;
+
+void MediumHaptic() { vibrationManager::vibration(5, ImpactFeedback::Medium); }
+
+}  // namespace
+
+void GamePlayGui::OnCreate() {
+  if (!ClaimInstance()) return;
+  Screen::Current().targetFrameRate = kFrameRate;
+  totalMoney->SetText(GameManager::Instance()->totalMoney.ToString());
+  UpdateDiamonds();
+  UpdateEmployeeTextStats();
+  HideUpgradeVideos();
+}
+
+void GamePlayGui::OnEnable() {
+  EventManagerScript::OnMoneyUpdated().Subscribe(*this, &GamePlayGui::UpdateMoney);
+  EventManagerScript::LanguageChange().Subscribe(*this, &GamePlayGui::UpdateLanguage);
+}
+
+void GamePlayGui::OnDisable() {
+  EventManagerScript::OnMoneyUpdated().Unsubscribe(*this);
+  EventManagerScript::LanguageChange().Unsubscribe(*this);
+}
+
+void GamePlayGui::OnStart() {
+  IsUpdateAvailable();
+  UpdateLanguage();
+  After(kSetEventsSeconds, [this] { SetEvents(); });
+}
+
+void GamePlayGui::SetEvents() {
+  const GameManager& economy = *GameManager::Instance();
+  EventManagerScript::OnAchievementCompleted(AchievementType::Speed, economy.speedIndex);
+  EventManagerScript::OnAchievementCompleted(AchievementType::Profit, economy.earningIndex);
+}
+
+void GamePlayGui::UpdateMoney() {
+  Money& balance = GameManager::Instance()->totalMoney;
+  if (balance.value < 0) balance = Money();
+  totalMoney->SetText(balance.ToString());
+  IsUpdateAvailable();
+}
+
+void GamePlayGui::UpdateDiamonds() { totalGems->SetText(std::to_string(GameManager::Instance()->totalDiamonds)); }
+
+void GamePlayGui::UpdateLanguage() {
+  _maxText = Tr("Max");
+  _levelText = Tr("Level");
+  ShowLevels();
+  UpdateEmployeeTextStats();
+}
+
+void GamePlayGui::ShowPopUp(BasePanel& panel) {
+  isStackEmpty = false;
+  bonusesPanel->SetActive(false);
+  if (BasePanel* top = TopPanel()) {
+    if (!canShowStore) return;
+    top->SetActive(false);
+  }
+  _uiStack.emplace_back(panel);
+  panel.OpenPanel();
+}
+
+void GamePlayGui::HidePopUp() {
+  if (!_uiStack.empty()) {
+    _uiStack.pop_back();
+    canShowStore = false;
+    (_uiStack.empty() ? *bonusesPanel : _uiStack.back()->Owner()).SetActive(true);
+  }
+  if (_uiStack.empty()) isStackEmpty = true;
+}
+
+BasePanel* GamePlayGui::TopPanel() const { return _uiStack.empty() ? nullptr : _uiStack.back().Get(); }
+
+void GamePlayGui::ShowManagerPanel(BasePanel& panel) {
+  HidePopUp();
+  ShowPopUp(panel);
+}
+
+void GamePlayGui::ShowNotEnoughPanel() {
+  SoundManager::Instance()->playGemsShortageSound();
+  isShopPanelActive ? notEnoughPanel->SetActive(true) : notEnoughPanel->OpenPanel();
+}
+
+void GamePlayGui::ShowVipClub() { ShowPopUp(*vipClubPanel); }
+
+void GamePlayGui::LevelUpButtonClick() {
+  ShowPopUp(*levelUpPanel);
+  MediumHaptic();
+  SoundManager::Instance()->PlaAllPanelOpenSound();
+}
+
+void GamePlayGui::SettingsButtonClick() {
+  ShowPopUp(*androidSettingPanel);
+  MediumHaptic();
+  SoundManager::Instance()->PlaAllPanelOpenSound();
+}
+
+void GamePlayGui::OpenShop() {
+  ShowPopUp(*shopPanel);
+  MediumHaptic();
+}
+
+void GamePlayGui::StoreButtonClick() {
+  OpenShop();
+  SoundManager::Instance()->PlayShopOpenSound();
+}
+
+void GamePlayGui::StoreCoinButtonClick() {
+  OpenShop();
+  shopPanel->ScrollToPosition(kCoins);
+  SoundManager::Instance()->PlayShopOpenSound();
+}
+
+void GamePlayGui::StoreGemsButtonClick() {
+  OpenShop();
+  shopPanel->ScrollToPosition(kGems);
+  SoundManager::Instance()->PlayShopOpenSound();
+}
+
+void GamePlayGui::StoreGemsGuideButtonClick() {
+  OpenShop();
+  shopPanel->ScrollToPosition(kBoosters);
+  GameManager::Instance()->ShopBoosterGuideIsDone();
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Singleton.h"
+#include "game/screens/UpgradeControls.h"
+
+namespace pelvaro {
+
+class BasePanel;
+
+/// The main screen: the balances, the three upgrade buttons, the buttons that open panels, and the stack of open
+/// panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp.
+class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayGui> {
+ public:
+  /// Dropped while another panel is open, unless `canShowStore` is set.
+  void ShowPopUp(BasePanel& panel);
+  /// Takes the top panel off the stack and shows what was beneath it.
+  void HidePopUp();
+  /// In place of the top panel.
+  void ShowManagerPanel(BasePanel& panel);
+  void ShowNotEnoughPanel();
+  void ShowVipClub();
+  /// Null while the stack is empty.
+  BasePanel* TopPanel() const;
+
+  void LevelUpButtonClick();
+  void StoreButtonClick();
+  void StoreCoinButtonClick();
+  void StoreGemsButtonClick();
+  void StoreGemsGuideButtonClick();
+  void SettingsButtonClick();
+
+  void UpdateMoney();
+  void UpdateDiamonds();
+  void UpdateEmployeeTextStats();
+  void UpdateLanguage();
+  /// Refreshes the three upgrade buttons and their videos.
+  void IsUpdateAvailable();
+
+  void UpdateEmployeeCount();
+  void UpdateEmployeeSpeed();
+  void UpdateEmployeeEarning();
+  void UpdateEmployeeCountWithAd();
+  void UpdateEmployeeSpeedWithAd();
+  void UpdateEmployeeEarningWithAd();
+
+  void OnVipSubscription();
+  bool IsAllowToShowRvUpgrade() const;
+  bool IsAllowToShowSpeedRvUpgrade() const;
+  bool IsAllowToShowProfitRvUpgrade() const;
+
+  /// The discount on the upgrade buttons.
+  void ActiveBadges(bool value);
+  void UpdateOfferBadgesText(int value);
+
+  engine::Ref<engine::Label> totalMoney;
+  engine::Ref<engine::Label> totalGems;
+  UpgradeControls employeeCount;
+  UpgradeControls employeeSpeed;
+  UpgradeControls employeeEarning;
+  std::vector<engine::Ref<engine::Object>> offerBadges;
+  std::vector<engine::Ref<engine::Label>> offerBadgesText;
+  /// The bonus buttons, which show only while no panel is open.
+  engine::Ref<engine::Object> bonusesPanel;
+
+  engine::Ref<BasePanel> notEnoughPanel;
+
+  engine::Ref<BasePanel> levelUpPanel;
+  engine::Ref<BasePanel> androidSettingPanel;
+
+  engine::Ref<BasePanel> shopPanel;
+  engine::Ref<BasePanel> vipClubPanel;
+
+  bool isStackEmpty = true;
+  /// The shop has once found the gems short.
+  bool isShopPanelActive = false;
+  /// Lets the shop open over another panel, until the next one closes.
+  bool canShowStore = false;
+
+ private:
+  /// The sections that the shop can be scrolled to.
+  enum ShopSection { kCoins = 0, kGems = 1, kBoosters = 2 };
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  void OpenShop();
+  void SetEvents();
+  void ShowLevels();
+  void FinishUpgradeTap(const UpgradeControls& line);
+  void FinishUpgrade();
+  void HideUpgradeVideos() const;
+
+  std::vector<engine::Ref<BasePanel>> _uiStack;
+  std::string _levelText = "lvl";
+  std::string _maxText = "MAX";
+};
+
+}  // namespace pelvaro

@@ -1,0 +1,19 @@
+#include "game/screens/NotEnoughPanel.h"
+
+#include "game/core/vibrationManager.h"
+#include "game/screens/GamePlayGui.h"
+
+namespace pelvaro {
+
+void NotEnoughPanel::ShopButtonClick() {
+  GamePlayGui& gui = *GamePlayGui::Instance();
+  const bool shopWasShowing = gui.shopPanel->IsActive();
+  ClosePanel();
+  if (!shopWasShowing) {
+    gui.canShowStore = true;
+    gui.StoreGemsButtonClick();
+  }
+  vibrationManager::vibration(3, ImpactFeedback::Light);
+}
+
+}  // namespace pelvaro
