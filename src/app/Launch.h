@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/App.h"
+#include "platform/local/LocalServices.h"
 
 namespace pelvaro {
 
@@ -12,6 +13,7 @@ struct LaunchOptions {
   engine::AppSetup setup;
   /// The usual first scene when empty.
   std::string scene;
+  OutsideWorld outside;
   /// Runs when all is in place and before the first scene is built.
   std::function<void()> prepare;
 };

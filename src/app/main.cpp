@@ -6,7 +6,9 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/text/Culture.h"
 #include "engine/ui/View.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/MixerOutput.h"
+#include "platform/desktop/SystemBrowser.h"
 #include "platform/desktop/Window.h"
 
 namespace pelvaro {
@@ -23,6 +25,7 @@ void Play(LaunchOptions options) {
   Window window("Pelvaro");
   engine::View view;
   options.setup.seed = std::random_device{}();
+  options.outside = {std::make_shared<CurlHttp>(), std::make_shared<SystemBrowser>()};
   options.prepare = [&] {
     window.ReportSize();
     engine::Culture::AdoptDeviceSettings();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 #include "playtest/Sight.h"
@@ -130,6 +131,7 @@ const std::map<std::string, void (*)(Driver&, Words&, json&)> kCommands{
     {"state", [](Driver&, Words&, json& answer) { answer.update(GameState()); }},
     {"get", Get},
     {"set", Set},
+    {"autoplay", [](Driver& driver, Words& words, json&) { Autoplay(driver, words.Seconds()); }},
     {"shot", [](Driver& driver, Words& words, json&) { driver.Shot(words.Rest()); }},
     {"stats", Stats},
 };

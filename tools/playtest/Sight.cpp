@@ -60,6 +60,14 @@ bool HasPath(const Object& object, std::string_view path) {
   return false;
 }
 
+void CollectActive(const Object& parent, std::string_view path, std::vector<Object*>& found) {
+  for (const auto& child : parent.Children()) {
+    if (!child->IsActive()) continue;
+    if (path.ends_with(child->Name()) && HasPath(*child, path)) found.push_back(child.get());
+    CollectActive(*child, path, found);
+  }
+}
+
 void VisitVisible(const std::function<void(Object&, const Rect&)>& visit) {
   for (const Canvas* canvas : Canvas::All()) {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
@@ -101,9 +109,7 @@ std::vector<Seen> ReachableControls() {
 
 std::vector<Object*> ActiveObjectsNamed(std::string_view name) {
   std::vector<Object*> found;
-  Scenes::Kept().Parent()->Visit([&](Object& object) {
-    if (object.IsActive() && HasPath(object, name)) found.push_back(&object);
-  });
+  CollectActive(*Scenes::Kept().Parent(), name, found);
   return found;
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/PathOptions.h"
+#include "platform/desktop/CurlHttp.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
 
   driver.screenSize = {size[0], size[1]};
+  driver.options.outside.web = std::make_shared<pelvaro::CurlHttp>();
   return pelvaro::RunCommands(driver, std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

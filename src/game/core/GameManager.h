@@ -19,6 +19,9 @@ class SuperBoostManager;
 /// GameManagerBonuses.cpp.
 class GameManager : public SavingComponent, public engine::Singleton<GameManager> {
  public:
+  /// What the second limited offer takes off every upgrade.
+  static constexpr int kOfferDiscountPercent = 25;
+
   /// Writes the economy, with every reward that is still being counted up, and flushes.
   void SaveData();
   void GetData();
@@ -85,6 +88,8 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
   void DefaultUpgradeCost();
   void DefaultTruckCapacity() { truckCapacityPercentage = 0; }
   void DefaultTruckPower() { managerSpeedAdditionForTruck = 0; }
+  /// The discount badges stay while a manager lowers the prices.
+  void ActivateBadges(bool value) const;
 
   // The last entry of a table stands for all beyond it.
   int GetAchievementReward(int index) const;

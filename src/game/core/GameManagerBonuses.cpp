@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Parse.h"
 #include "game/core/EventManagerScript.h"
+#include "game/core/SharedKeys.h"
+#include "game/screens/GamePlayGui.h"
 
 namespace pelvaro {
 namespace {
@@ -39,6 +41,10 @@ double Uncounted(const std::vector<std::shared_ptr<CountUp>>& countUps) {
   double sum = 0;
   for (const auto& countUp : countUps) sum += countUp->Remainder();
   return sum;
+}
+
+void ShowDiamonds() {
+  if (const auto& gui = GamePlayGui::Instance()) gui->UpdateDiamonds();
 }
 
 int AddDiamonds(int held, double more) {
@@ -87,6 +93,7 @@ Routine GameManager::CountUpDiamonds(std::shared_ptr<CountUp> countUp) {
     const double countedBefore = countUp->Counted();
     countUp->Advance(Time::Delta());
     totalDiamonds = AddDiamonds(totalDiamonds, countUp->Counted() - countedBefore);
+    ShowDiamonds();
     if (!isDiamondsBoosterGuideDone) CheckForShopBoosterDiamondsGuide();
   }
   std::erase(_diamondCountUps, countUp);
@@ -111,6 +118,7 @@ Routine GameManager::RunRewardHaptic() {
 void GameManager::DetectDiamonds(int diamonds) {
   kGemsSpent.Add(diamonds);
   totalDiamonds -= diamonds;
+  ShowDiamonds();
 }
 
 void GameManager::CheckForShopBoosterDiamondsGuide() {
@@ -203,11 +211,18 @@ void GameManager::ApplyEarningBuff() {
 void GameManager::DecreaseUpgradeCost(int managerPower) {
   isUpgradeCostActive = true;
   digManagerPercentage = static_cast<float>(managerPower);
+  const int offerDiscount = keys::IsSecLimitedOfferActive.IsOn() ? kOfferDiscountPercent : 0;
+  if (const auto& gui = GamePlayGui::Instance()) gui->UpdateOfferBadgesText(managerPower + offerDiscount);
 }
 
 void GameManager::DefaultUpgradeCost() {
   isUpgradeCostActive = false;
   digManagerPercentage = 0;
+  ActivateBadges(false);
+}
+
+void GameManager::ActivateBadges(bool value) const {
+  if (const auto& gui = GamePlayGui::Instance()) gui->ActiveBadges(isUpgradeCostActive || value);
 }
 
 Money GameManager::ManagersShareOf(const Money& amount) const {

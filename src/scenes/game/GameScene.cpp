@@ -1,9 +1,18 @@
 #include "scenes/game/GameScene.h"
 
+#include "game/core/GameManager.h"
 #include "scenes/CoreObjects.h"
+#include "scenes/game/MainScreen.h"
 
 namespace pelvaro {
 
-void BuildGameScene(engine::Object& root) { BuildSoundAndHaptics(root); }
+// Components are created in the order of building: first the world, which the economy hires into, then the economy,
+// which the screens read. Side buttons line up in this order too.
+void BuildGameScene(engine::Object& root) {
+  BuildSoundAndHaptics(root);
+
+  auto& economy = root.AddChild("GameManager").Add<GameManager>();
+  BuildMainScreen(root, economy);
+}
 
 }  // namespace pelvaro

@@ -6,6 +6,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/analytics/AnalyticEvents.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/Preferences.h"
 #include "game/core/Tunables.h"
 #include "game/sdk/WebPages.h"
@@ -127,6 +128,9 @@ void FirebaseAbTesting::ApplyFailOverValuesAndContinue(const std::string& reason
   MarkAbLoaded();
 }
 
-void FirebaseAbTesting::MarkAbLoaded() { _abLoadFinished = true; }
+void FirebaseAbTesting::MarkAbLoaded() {
+  _abLoadFinished = true;
+  LoadingScene::AbLoaded() = true;
+}
 
 }  // namespace pelvaro

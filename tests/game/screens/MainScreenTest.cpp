@@ -1,0 +1,82 @@
+#include "art/widgets/Popup.h"
+#include "game/screens/BasePanel.h"
+#include "support/Playing.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+
+class MainScreenTest : public Playing {
+ protected:
+  static BasePanel& AddPanel(const std::string& name) {
+    Popup card(*ActiveObjectsNamed("mainCanvas/panels").at(0), name, name);
+    auto& panel = card.Add<BasePanel>();
+    card.Close().OnClick(panel, &BasePanel::ClosePanel);
+    return panel;
+  }
+};
+
+TEST_F(MainScreenTest, AnUpgradeIsPaidShownAndReportedAtEveryFifthLevel) {
+  EnterGame();
+  Tap("employeeEarningButton");
+  EXPECT_EQ(Economy().earningIndex, 1);
+
+  SetCoins(1e12);
+  for (int i = 0; i < 6; ++i) Tap("employeeEarningButton");
+  EXPECT_LT(Coins(), 1e12);
+  EXPECT_EQ(TextOf("employeeEarningLevelText"), "Lvl. 7");
+  EXPECT_EQ(TextOf("employeeEarningPriceText"), Economy().currentEarningUpgradePrice.ToString());
+  EXPECT_EQ(TextOf("totalMoney"), Economy().totalMoney.ToString());
+  EXPECT_GT(CountEvents("earning_upgrade_1"), 0);
+  EXPECT_GT(CountEvents("earning_upgrade_6"), 0);
+  EXPECT_EQ(CountEvents("earning_upgrade_2"), 0);
+}
+
+TEST_F(MainScreenTest, AVideoIsOfferedAfterThreeSecondsOfSavingUpButNeverAtTheMaximum) {
+  Tune("is_upgrade_button_rv", 0);
+  EnterGame();
+  SetCoins(1e30);
+  while (!Economy().isSpeedMax) Tap("employeeSpeedButton");
+  EXPECT_EQ(TextOf("employeeSpeedPriceText"), "MAX");
+
+  Economy().currentEarningUpgradePrice = Money(1e20);
+  SetCoins(0);
+  Wait(2.9);
+  EXPECT_FALSE(IsShowing("rvEarningButton"));
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("rvEarningButton"));
+  EXPECT_FALSE(IsShowing("rvSpeedButton"));
+  Gui().UpdateOfferBadgesText(25);
+  Look("main-screen");
+  ExpectTextsFitInEveryLanguage();
+
+  SetCoins(1e30);
+  EXPECT_FALSE(IsShowing("rvEarningButton"));
+}
+
+TEST_F(MainScreenTest, OnlyTheShopOpensOverAnotherPanelAndOnlyForMissingGems) {
+  EnterGame();
+  Gui().shopPanel = AddPanel("shop");
+  Gui().ShowPopUp(AddPanel("first"));
+  Gui().ShowPopUp(*Gui().shopPanel);
+  EXPECT_FALSE(IsShowing("panels/shop"));
+
+  Gui().ShowNotEnoughPanel();
+  Wait(0.5);
+  Look("not-enough");
+  ExpectTextsFitInEveryLanguage();
+  Tap("toShopButton");
+  EXPECT_FALSE(IsShowing("panels/first"));
+
+  Tap("shop/closeButton");
+  EXPECT_FALSE(Gui().canShowStore);
+  EXPECT_FALSE(IsShowing("bonusesPanel"));
+  Tap("first/closeButton");
+  EXPECT_TRUE(IsShowing("bonusesPanel"));
+  EXPECT_TRUE(Gui().isStackEmpty);
+  EXPECT_FALSE(Economy().isPanelOpen);
+}
+
+}  // namespace
+}  // namespace pelvaro
