@@ -7,3 +7,7 @@ add_program(tests SOURCES ${test_sources} LINKS driver GTest::gmock GTest::gtest
 target_include_directories(tests PRIVATE tests)
 precompile(tests <gtest/gtest.h> <gmock/gmock.h>)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+add_test(NAME TheRealWindowTakesAClickAndSavesOnSigterm
+         COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"
+                 ${PROJECT_SOURCE_DIR}/tests/programs/window.sh $<TARGET_FILE:pelvaro>)

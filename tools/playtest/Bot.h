@@ -5,8 +5,8 @@ namespace pelvaro {
 class BasePanel;
 class Driver;
 
-/// Plays by tapping for that long, or until the city is complete: follows the intro and the tutorial, buys the
-/// cheapest upgrade, claims level-ups, and closes popups and ads. It takes no video, pack or prestige.
+/// Plays by tapping for that long, or until the city is complete: follows the intro and the tutorial, buys
+/// the cheapest upgrade, claims level-ups, and closes popups and ads. It takes no video, pack or prestige.
 void Autoplay(Driver& driver, double seconds);
 
 /// The open panel that is drawn last, or null.

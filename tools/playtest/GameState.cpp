@@ -13,7 +13,8 @@ namespace pelvaro {
 using namespace engine;
 
 nlohmann::json GameState() {
-  nlohmann::json state{{"scene", Scenes::CurrentName()}, {"time", Time::Real()}, {"errors", Log::ExceptionCount()}};
+  nlohmann::json state{
+      {"scene", Scenes::CurrentName()}, {"time", Time::Real()}, {"errors", Log::ExceptionCount()}};
   const auto& economy = GameManager::Instance();
   if (!economy) return state;
 

@@ -45,7 +45,8 @@ void AddSky(Parent screen) {
   Plate& sky = AddPlate(screen, "sky", {.color = Rgb(0x45B4F5), .sheen = 0.72f}).Inset(-4);
   sky.Owner().SetLocalScale({1, -1, 1});
   sky.Frame().blocksPointer = true;
-  for (const Vec3& cloud : {Vec3{-400, 380, 300}, Vec3{330, 830, 260}, Vec3{-300, 860, 190}, Vec3{180, 300, 210}}) {
+  for (const Vec3& cloud :
+       {Vec3{-400, 380, 300}, Vec3{330, 830, 260}, Vec3{-300, 860, 190}, Vec3{180, 300, 210}}) {
     Image& image = AddImage(screen, "cloud", "cloud").Tinted(kWhite.WithAlpha(0.85f));
     image.At(cloud.x, cloud.y).Sized(cloud.z).Owner().Add<Drift>(cloud.z / 20, 0);
   }
@@ -61,7 +62,9 @@ void AddGround(Parent screen) {
   AddBand(screen, "rock", {Rgb(0xB3744C)}, kHorizon - 500);
   for (int i = -12; i <= 12; ++i) {
     const Vec2 place{i * 150 + 40 * (i * i % 3), kHorizon - 170 - 97 * ((i + 12) * 3 % 5)};
-    AddPlate(screen, "pebble", {kOutline.WithAlpha(0.13f), 12}).At(place.x, place.y).Sized(34 + i * i % 5 * 7, 24);
+    AddPlate(screen, "pebble", {kOutline.WithAlpha(0.13f), 12})
+        .At(place.x, place.y)
+        .Sized(34 + i * i % 5 * 7, 24);
   }
 
   Box& crew = AddBox(screen, "crew").At(-250, kHorizon + 74).Sized(520, 330);
@@ -76,7 +79,9 @@ LoadingScreenParts LoadingScreen(Parent parent, std::string name, Caption hint) 
   Canvas& screen = AddCanvas(parent, std::move(name), kOverTheGame);
   AddSky(screen);
   AddGround(screen);
-  AddLabel(screen, "titleShadow", "PELVARO", Outlined(186, kOrange.Darker(0.12f))).At(0, 676).Sized(1000, 240);
+  AddLabel(screen, "titleShadow", "PELVARO", Outlined(186, kOrange.Darker(0.12f)))
+      .At(0, 676)
+      .Sized(1000, 240);
   AddLabel(screen, "title", "PELVARO", Heading(186, Rgb(0xFFD23F))).At(0, 688).Sized(1000, 240);
   Ribbon(screen, "motto", Localised("Motto"), kRed).At(0, 512).Sized(700, 112);
   AddLabel(screen, "loading", Localised("Loading"), Outlined(56)).At(0, kHorizon - 200).Sized(800, 90);

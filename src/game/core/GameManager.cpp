@@ -19,7 +19,7 @@ constexpr int kLastHurriedSpeedLevel = 14;
 constexpr int kPaymentsPerDig = 5;
 constexpr int kHiringSecondsWithoutList = 120;
 constexpr float kVipClubBoost = 2;
-constexpr double kSecondOfferCashBack = 0.25;
+constexpr double kSecondOfferCashBack = GameManager::kOfferDiscountPercent / 100.0;
 constexpr double kAchievementReportDelay = 1;
 
 /// How one upgrade line is stored.

@@ -52,7 +52,8 @@ Routine LoadingScene::AwaitAbValues() {
   }
   if (AbLoaded()) co_return;
 
-  Log::Warning("AB data loading timed out after {0} seconds. Continuing with saved/default values.", kAbTimeoutSeconds);
+  Log::Warning("AB data loading timed out after {0} seconds. Continuing with saved/default values.",
+               kAbTimeoutSeconds);
   if (const auto& abTesting = FirebaseAbTesting::Instance()) {
     abTesting->ApplyFailOverValuesAndContinue("LoadingScene timeout");
   } else {

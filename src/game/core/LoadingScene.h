@@ -6,8 +6,8 @@ namespace pelvaro {
 
 class HintManager;
 
-/// The loading screen, kept for the whole run. It waits a limited time for the A/B values, stores the tunables
-/// and loads the intro or the game.
+/// The loading screen, kept for the whole run. It waits a limited time for the A/B values, stores the
+/// tunables and loads the intro or the game.
 class LoadingScene : public engine::Component, public engine::Singleton<LoadingScene> {
  public:
   /// Set once the A/B values, or those that stand in for them, are in place.

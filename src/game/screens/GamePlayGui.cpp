@@ -58,7 +58,9 @@ void GamePlayGui::UpdateMoney() {
   IsUpdateAvailable();
 }
 
-void GamePlayGui::UpdateDiamonds() { totalGems->SetText(std::to_string(GameManager::Instance()->totalDiamonds)); }
+void GamePlayGui::UpdateDiamonds() {
+  totalGems->SetText(std::to_string(GameManager::Instance()->totalDiamonds));
+}
 
 void GamePlayGui::UpdateLanguage() {
   _maxText = Tr("Max");

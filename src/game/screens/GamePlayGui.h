@@ -10,8 +10,8 @@ namespace pelvaro {
 
 class BasePanel;
 
-/// The main screen: the balances, the three upgrade buttons, the buttons that open panels, and the stack of open
-/// panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp.
+/// The main screen: the balances, the three upgrade buttons, the buttons that open panels, and the stack of
+/// open panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp.
 class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayGui> {
  public:
   /// Dropped while another panel is open, unless `canShowStore` is set.

@@ -41,8 +41,8 @@ struct Line {
 constexpr Line kCount{&GameManager::currentEmployeeCountPrice, &GameManager::countIndex, "hire_upgrade_"};
 constexpr Line kSpeed{&GameManager::currentSpeedUpgradePrice, &GameManager::speedIndex, "speed_upgrade_",
                       AchievementType::Speed};
-constexpr Line kEarning{&GameManager::currentEarningUpgradePrice, &GameManager::earningIndex, "earning_upgrade_",
-                        AchievementType::Profit};
+constexpr Line kEarning{&GameManager::currentEarningUpgradePrice, &GameManager::earningIndex,
+                        "earning_upgrade_", AchievementType::Profit};
 
 }  // namespace
 
@@ -90,7 +90,8 @@ void GamePlayGui::FinishUpgrade() {
 
 void GamePlayGui::UpdateEmployeeTextStats() {
   const GameManager& economy = *GameManager::Instance();
-  employeeCount.ShowPrice(economy.isEmployeeCountMax ? _maxText : economy.currentEmployeeCountPrice.ToString());
+  employeeCount.ShowPrice(economy.isEmployeeCountMax ? _maxText
+                                                     : economy.currentEmployeeCountPrice.ToString());
   employeeSpeed.ShowPrice(economy.isSpeedMax ? _maxText : economy.currentSpeedUpgradePrice.ToString());
   employeeEarning.ShowPrice(economy.currentEarningUpgradePrice.ToString());
 }
@@ -111,7 +112,8 @@ void GamePlayGui::IsUpdateAvailable() {
 }
 
 void GamePlayGui::HideUpgradeVideos() const {
-  for (const auto* line : {&employeeCount, &employeeSpeed, &employeeEarning}) line->rvButton->SetActive(false);
+  for (const auto* line : {&employeeCount, &employeeSpeed, &employeeEarning})
+    line->rvButton->SetActive(false);
 }
 
 void GamePlayGui::OnVipSubscription() {

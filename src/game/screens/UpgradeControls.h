@@ -9,7 +9,8 @@ namespace pelvaro {
 class UpgradeControls {
  public:
   void ShowPrice(std::string price) const { priceText->SetText(std::move(price)); }
-  /// Lets the button be pressed or not. While the player is saving up, the video is offered after a short wait.
+  /// Lets the button be pressed or not. While the player is saving up, the video is offered after a short
+  /// wait.
   void Refresh(engine::Component& screen, bool affordable, bool maxed);
   void Pop() const;
 

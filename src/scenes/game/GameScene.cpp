@@ -6,8 +6,8 @@
 
 namespace pelvaro {
 
-// Components are created in the order of building: first the world, which the economy hires into, then the economy,
-// which the screens read. Side buttons line up in this order too.
+// Components are created in the order of building: first the world, which the economy hires into, then the
+// economy, which the screens read. Side buttons line up in this order too.
 void BuildGameScene(engine::Object& root) {
   BuildSoundAndHaptics(root);
 

@@ -14,13 +14,22 @@ namespace {
 constexpr float kBannerRoom = 164;
 constexpr float kCardHeight = 276;
 
-Button& BalanceButton(Parent hud, std::string name, std::string labelName, Sprite icon, float x, float width) {
+Button& BalanceButton(Parent hud, std::string name, std::string labelName, Sprite icon, float x,
+                      float width) {
   Button& button = AddButton(hud, std::move(name)).At(Anchor::Top, x, -80).Sized(width, kTouchSize);
-  AddPlate(button, "pill", {.color = kCream, .radius = kRound, .sheen = 0.5f, .lip = 7, .outline = 5, .outlineColor = kOutline, .shadow = 6})
+  AddPlate(button, "pill",
+           {.color = kCream,
+            .radius = kRound,
+            .sheen = 0.5f,
+            .lip = 7,
+            .outline = 5,
+            .outlineColor = kOutline,
+            .shadow = 6})
       .Inset(30, 10, 0, 10);
   AddImage(button, "icon", std::move(icon)).At(Anchor::Left, 52, 0).Sized(108);
   AddLabel(button, std::move(labelName), "", Heading(52)).Inset(112, 16, 88, 20);
-  Plate& more = AddPlate(button, "more", {.color = kGreen, .radius = kRound, .sheen = 0.3f, .lip = 5, .outline = 4});
+  Plate& more =
+      AddPlate(button, "more", {.color = kGreen, .radius = kRound, .sheen = 0.3f, .lip = 5, .outline = 4});
   AddImage(more.At(Anchor::Right, -46, 2).Sized(66), "plus", "plus").Inset(12, 10, 12, 14);
   return button;
 }
@@ -40,31 +49,35 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
   face.shadow = 8;
   Plate& card = AddPlate(row, prefix, face).Sized(336, kCardHeight);
   card.Frame().blocksPointer = true;
-  Plate& tile = AddPlate(card, "tile", {.color = look.color, .radius = 28, .sheen = 0.45f}).At(-88, 56).Sized(124);
+  Plate& tile =
+      AddPlate(card, "tile", {.color = look.color, .radius = 28, .sheen = 0.45f}).At(-88, 56).Sized(124);
   AddImage(tile, "icon", look.icon).Inset(4);
   AddLabel(card, "title", Localised(look.title), Heading(42)).At(68, 84).Sized(176, 60);
-  line.levelText = AddLabel(card, prefix + "LevelText", "", Heading(34, kSoftBrown)).At(68, 30).Sized(176, 48);
+  line.levelText =
+      AddLabel(card, prefix + "LevelText", "", Heading(34, kSoftBrown)).At(68, 30).Sized(176, 48);
 
   // The whole card takes the tap, but only the price sinks and turns grey.
   Button& button = AddButton(card, prefix + "Button").At(0, -66).Sized(336, kCardHeight);
   button.Frame().pivot.y = 0.26f;
   Plate& price = AddPlate(button, "price", Raised(kGreen, 30)).At(0, -66).Sized(302, 104);
   line.button = button;
-  line.priceText = AddLabel(price, prefix + "PriceText", "", OnColor(48, kGreen)).WithIcon("coin").Inset(16, 8, 16, 20);
+  line.priceText =
+      AddLabel(price, prefix + "PriceText", "", OnColor(48, kGreen)).WithIcon("coin").Inset(16, 8, 16, 20);
 
   line.rvButton = PlayMarkButton(card, "rv" + look.name + "Button", Localised("Free"));
   line.rvButton->At(Anchor::Top, 0, 44).Sized(260, kTouchSize);
   LabelOf(*line.rvButton).style.size = 40;
   SpringIn(*line.rvButton, 0.4f);
 
-  Plate& badge = Sticker(card, "offerBadge", "").At(116, -12).Sized(124, 54).Hidden();
-  badge.Owner().SetLocalAngles({0, 0, -8});
+  Plate& badge = Sticker(card, "offerBadge", "").At(-100, -10).Sized(124, 54).Hidden();
+  badge.Owner().SetLocalAngles({0, 0, 8});
   gui.offerBadges.emplace_back(badge.Owner());
   gui.offerBadgesText.emplace_back(LabelOf(badge, "offerBadgeText"));
 }
 
 void BuildUpgrades(Parent hud, GamePlayGui& gui) {
-  Layout& row = AddRow(hud, "upgrades", 16).At(Anchor::Bottom, 0, kBannerRoom + kCardHeight / 2).Wide(kCardHeight);
+  Layout& row =
+      AddRow(hud, "upgrades", 16).At(Anchor::Bottom, 0, kBannerRoom + kCardHeight / 2).Wide(kCardHeight);
   BuildUpgrade(row, gui, gui.employeeCount, {"Count", "UpgradeHire", "bulldozer", Rgb(0x7CC8F5)});
   BuildUpgrade(row, gui, gui.employeeSpeed, {"Speed", "UpgradeSpeed", "bolt", Rgb(0xC9A8F2)});
   BuildUpgrade(row, gui, gui.employeeEarning, {"Earning", "UpgradeProfit", "profit", Rgb(0xFF9F8A)});
@@ -74,7 +87,8 @@ void BuildUpgrades(Parent hud, GamePlayGui& gui) {
 }
 
 Layout& SideColumn(Parent hud, std::string name, Anchor corner, float x) {
-  Layout& column = AddColumn(hud, std::move(name), 16).Aligned(Anchor::Top).At(corner, x, -170).Sized(170, 1100);
+  Layout& column =
+      AddColumn(hud, std::move(name), 16).Aligned(Anchor::Top).At(corner, x, -170).Sized(170, 1100);
   column.Frame().pivot.y = 1;
   return column;
 }

@@ -15,8 +15,8 @@ struct MainScreen {
   GamePlayGui& gui;
   engine::Canvas& canvas;
 
-  /// Everything that stands on the world. Its top 140 units hold the balances and, at the right, have room for one
-  /// round button; the upgrades and their videos take its bottom 560.
+  /// Everything that stands on the world. Its top 140 units hold the balances and, at the right, have room
+  /// for one round button; the upgrades and their videos take its bottom 560.
   engine::Box& hud;
   engine::Button& coinsButton;
   engine::Button& gemsButton;

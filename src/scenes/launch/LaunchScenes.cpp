@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kHints[] = {"HintHire", "HintTap", "HintGolden", "HintDaily", "HintPrestige", "HintManagers"};
+constexpr const char* kHints[] = {"HintHire",  "HintTap",      "HintGolden",
+                                  "HintDaily", "HintPrestige", "HintManagers"};
 
 void BuildLoadingScene(Object& object) {
   auto& hints = object.Add<HintManager>();
