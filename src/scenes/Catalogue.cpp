@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/launch/LaunchScenes.h"
+#include "scenes/services/ConsentScenes.h"
 
 namespace pelvaro {
 
@@ -13,6 +14,7 @@ void RegisterScenes() {
   Scenes::Register(kFirstScene, BuildFirstScene);
   Scenes::Register("singletonScene", BuildSingletonScene);
   Scenes::Register("GamePlayNew", BuildGameScene);
+  RegisterConsentScenes();
 }
 
 }  // namespace pelvaro

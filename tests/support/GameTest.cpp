@@ -3,12 +3,20 @@
 #include <cstdlib>
 
 #include "engine/ui/graphics/Label.h"
+#include "game/ads/VeskoRewardedAdManager.h"
+#include "platform/local/LocalBackend.h"
 
 using namespace engine;
 
 GameTest::GameTest() {
   options.setup.paths.data = dataFolder.Path();
-  options.prepare = [] { Log::PrintFrom(Log::Level::Warning); };
+  options.prepare = [this] {
+    Log::PrintFrom(Log::Level::Warning);
+    auto& services = pelvaro::LocalBackend::Current().config;
+    if (!automaticAds)
+      services.remoteValues["ads_data"] = R"({"can_show_interstitial": 0, "can_show_app_open_ads": 0})";
+    if (scriptServices) scriptServices(services);
+  };
 }
 
 void GameTest::TearDown() {
@@ -42,6 +50,20 @@ void GameTest::ExpectTextsFitInEveryLanguage() {
   }
   localisation.SetLanguage(before);
   EXPECT_THAT(localisation.UnknownKeys(), testing::IsEmpty());
+}
+
+void GameTest::WatchVideo(std::string_view button) {
+  WaitForVideo();
+  Tap(button);
+  if (!WaitUntil([] { return IsShowing("closeAdButton"); }, 5))
+    throw std::runtime_error(fmt::format("{} played no video", button));
+  Tap("closeAdButton");
+  Frames(2);
+}
+
+void GameTest::WaitForVideo() {
+  if (!WaitUntil(pelvaro::VeskoRewardedAdManager::IsMaxRewardedAvailable))
+    throw std::runtime_error("No video has loaded");
 }
 
 void GameTest::Look(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/Scenes.h"
+#include "platform/local/ServicesConfig.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 #include "support/TempFolder.h"
@@ -31,6 +32,15 @@ class GameTest : public testing::Test, public pelvaro::Driver {
   /// Saves a screenshot as `$PELVARO_SHOTS/name.png`, when that variable is set.
   void Look(const std::string& name);
 
+  /// Taps a video button as soon as there is a video, watches that to its end and closes it.
+  void WatchVideo(std::string_view button);
+  /// Plays until a rewarded video has loaded, some seconds into a launch.
+  void WaitForVideo();
+
+  /// Ad breaks, ads on closing a panel and app-open ads stay away from a test that does not set this.
+  bool automaticAds = false;
+  /// Changes how the outside services behave, at each launch.
+  std::function<void(pelvaro::ServicesConfig&)> scriptServices;
   TempFolder dataFolder;
   int expectedExceptions = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Parse.h"
 #include "game/analytics/AnalyticEvents.h"
+#include "game/analytics/tuning/ByteBrewAnalytics.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
@@ -78,6 +79,13 @@ void GameManager::OnStart() {
   AnalyticEvents::Log_world_join_getEvent(Scenes::CurrentName());
   if (Preferences::Instance().isOneTimeDataSet == 0) Preferences::Instance().SetIsOneTimeDataSet(1);
   After(kAchievementReportDelay, [this] { SetEvent(); });
+  ByteBrewAnalytics::LevelStartEvent(currentLevel, "default");
+}
+
+void GameManager::TestBytebrewvalues() {
+  Log::Info("frequency : {} firstsessiondelay: {} firstdelay: {} adatclose: {}",
+            AdTuning::Interstitial_Frequency.Get(), AdTuning::Interstitial_FirstSession_First_Delay.Get(),
+            AdTuning::Interstitial_First_Delay.Get(), AdTuning::Interstitial_At_PanelsClose.Get());
 }
 
 void GameManager::OnDisable() {

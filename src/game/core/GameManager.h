@@ -71,6 +71,9 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
   void ActivateSpeedBooster();
   void ActivateGoldenSand();
   void ActivateSuperBooster();
+
+  /// Logs the ad timings in force.
+  static void TestBytebrewvalues();
   /// The tap boost, which gives way to a shop booster.
   void SetBooster(float bf);
   // The shop's boosters.

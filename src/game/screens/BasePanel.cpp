@@ -1,5 +1,6 @@
 #include "game/screens/BasePanel.h"
 
+#include "game/ads/PanelCloseInterstitial.h"
 #include "game/core/GameManager.h"
 #include "game/screens/GamePlayGui.h"
 
@@ -14,6 +15,7 @@ void BasePanel::ClosePanel() {
   GameManager::Instance()->isPanelOpen = false;
   SetActive(false);
   GamePlayGui::Instance()->HidePopUp();
+  PanelCloseInterstitial::TryShow();
 }
 
 }  // namespace pelvaro

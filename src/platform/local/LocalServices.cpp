@@ -3,6 +3,9 @@
 #include "engine/scene/Paths.h"
 #include "engine/scene/Slot.h"
 #include "platform/local/LocalBackend.h"
+#include "platform/local/ads/LocalAdMob.h"
+#include "platform/local/ads/LocalAppReview.h"
+#include "platform/local/ads/LocalMaxAds.h"
 #include "platform/local/analytics/LocalAdjust.h"
 #include "platform/local/analytics/LocalByteBrew.h"
 #include "platform/local/analytics/LocalCrashLog.h"
@@ -28,6 +31,10 @@ void ProvideLocalServices(const OutsideWorld& outside) {
   Provide<Http>(make_shared<LocalHttp>(outside.web));
   Provide<Notifications>(make_shared<LocalNotifications>());
   Provide<Vibration>(make_shared<LocalVibration>());
+
+  Provide<AdMob>(make_shared<LocalAdMob>());
+  Provide<AppReview>(make_shared<LocalAppReview>());
+  Provide<MaxAds>(make_shared<LocalMaxAds>());
 
   Provide<Adjust>(make_shared<LocalAdjust>());
   Provide<ByteBrew>(make_shared<LocalByteBrew>());

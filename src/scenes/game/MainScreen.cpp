@@ -3,6 +3,7 @@
 #include "art/widgets/Kit.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/screens/NotEnoughPanel.h"
+#include "scenes/services/VideoButton.h"
 
 namespace pelvaro {
 
@@ -40,6 +41,7 @@ struct UpgradeLook {
   const char* title;
   Sprite icon;
   Color color;
+  RewardType reward;
 };
 
 void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const UpgradeLook& look) {
@@ -64,7 +66,7 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
   line.priceText =
       AddLabel(price, prefix + "PriceText", "", OnColor(48, kGreen)).WithIcon("coin").Inset(16, 8, 16, 20);
 
-  line.rvButton = PlayMarkButton(card, "rv" + look.name + "Button", Localised("Free"));
+  line.rvButton = VideoButton(card, "rv" + look.name + "Button", look.reward);
   line.rvButton->At(Anchor::Top, 0, 44).Sized(260, kTouchSize);
   LabelOf(*line.rvButton).style.size = 40;
   SpringIn(*line.rvButton, 0.4f);
@@ -78,9 +80,12 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
 void BuildUpgrades(Parent hud, GamePlayGui& gui) {
   Layout& row =
       AddRow(hud, "upgrades", 16).At(Anchor::Bottom, 0, kBannerRoom + kCardHeight / 2).Wide(kCardHeight);
-  BuildUpgrade(row, gui, gui.employeeCount, {"Count", "UpgradeHire", "bulldozer", Rgb(0x7CC8F5)});
-  BuildUpgrade(row, gui, gui.employeeSpeed, {"Speed", "UpgradeSpeed", "bolt", Rgb(0xC9A8F2)});
-  BuildUpgrade(row, gui, gui.employeeEarning, {"Earning", "UpgradeProfit", "profit", Rgb(0xFF9F8A)});
+  BuildUpgrade(row, gui, gui.employeeCount,
+               {"Count", "UpgradeHire", "bulldozer", Rgb(0x7CC8F5), RewardType::Hiring});
+  BuildUpgrade(row, gui, gui.employeeSpeed,
+               {"Speed", "UpgradeSpeed", "bolt", Rgb(0xC9A8F2), RewardType::Speed});
+  BuildUpgrade(row, gui, gui.employeeEarning,
+               {"Earning", "UpgradeProfit", "profit", Rgb(0xFF9F8A), RewardType::Profit});
   gui.employeeCount.button->OnClick(gui, &GamePlayGui::UpdateEmployeeCount);
   gui.employeeSpeed.button->OnClick(gui, &GamePlayGui::UpdateEmployeeSpeed);
   gui.employeeEarning.button->OnClick(gui, &GamePlayGui::UpdateEmployeeEarning);

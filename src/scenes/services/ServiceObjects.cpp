@@ -1,9 +1,19 @@
 #include "scenes/services/ServiceObjects.h"
 
+#include "engine/scene/App.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/LogConsole.h"
+#include "game/ads/TryAppOpen.h"
+#include "game/ads/VeskoAdsManager.h"
 #include "game/analytics/AnalyticEvents.h"
 #include "game/analytics/UniversalAnalyticsManager.h"
 #include "game/analytics/abtest/FirebaseAbTesting.h"
+#include "game/analytics/tuning/ByteBrewAnalytics.h"
+#include "game/analytics/ziruva/ZiruvaProjectHost.h"
 #include "game/sdk/BuildSettings.h"
+#include "game/sdk/DravenorSdkManager.h"
+#include "game/sdk/InternetChecker.h"
+#include "game/sdk/PrivacyPolicy.h"
 #include "game/sdk/WebPages.h"
 #include "game/sdk/device/AndroidPushNotificationManager.h"
 #include "game/sdk/device/CheckInternetConnection.h"
@@ -11,6 +21,7 @@
 #include "game/sdk/device/MemoryManager.h"
 #include "game/sdk/device/PushNotificationManager.h"
 #include "game/sdk/device/PushNotificationSessionCheck.h"
+#include "scenes/services/SdkScreens.h"
 
 namespace pelvaro {
 
@@ -34,6 +45,13 @@ void BuildAnalytics(Object& scene) {
   scene.AddChild("CheckInternetConnection").Add<CheckInternetConnection>();
 }
 
+void BuildAds(Object& scene) {
+  scene.AddChild("DravenorSdkManager").Add<DravenorSdkManager>();
+  scene.AddChild("ByteBrewAnalytics").Add<ByteBrewAnalytics>();
+  BuildAdBreakScreens(scene.AddChild("VeskoAdsManager").Add<VeskoAdsManager>());
+  scene.AddChild("TryAppOpen").Add<TryAppOpen>();
+}
+
 void BuildReminders(Object& scene) {
   Object& holder = scene.AddChild("LocalPushNotificationManager");
   Object& reminders = holder.AddChild("notificationScript").SetActive(false);
@@ -44,7 +62,13 @@ void BuildReminders(Object& scene) {
 
 }  // namespace
 
-void SetUpServiceLayer() { LoadSettings(); }
+void SetUpServiceLayer() {
+  LoadSettings();
+  Resources::Register<Template>(InternetChecker::kResourceName, BuildInternetChecker);
+  Resources::Register<Template>(PrivacyPolicy::kResourceName, BuildPrivacyDialog);
+  Resources::Register<Template>(DravenorSdkManager::kConsoleResourceName, BuildLogConsole);
+  App::Current().beforeFirstScene.Subscribe(Scenes::Kept(), ZiruvaProjectHost::AutoRegister);
+}
 
 void BuildLaunchObjects(Object& scene) {
   scene.AddChild("MemoryManager").Add<MemoryManager>();
@@ -53,6 +77,7 @@ void BuildLaunchObjects(Object& scene) {
 
 void BuildServiceObjects(Object& scene) {
   BuildAnalytics(scene);
+  BuildAds(scene);
   BuildReminders(scene);
 }
 

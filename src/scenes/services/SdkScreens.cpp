@@ -1,0 +1,88 @@
+#include "scenes/services/SdkScreens.h"
+
+#include "art/widgets/Kit.h"
+#include "game/ads/AdBreakCross.h"
+#include "game/ads/VeskoAdsManager.h"
+#include "game/sdk/InternetChecker.h"
+#include "game/sdk/PrivacyPolicy.h"
+
+namespace pelvaro {
+
+using namespace engine;
+
+using namespace theme;
+
+namespace {
+
+// The ad break lies under the loading screen, and the no-internet panel over it.
+constexpr int kAdBreakOrder = 50;
+constexpr int kPrivacyOrder = 60;
+constexpr int kNoInternetOrder = 200;
+
+Object& BuildWarning(Canvas& canvas) {
+  Plate& card = AddPlate(canvas, "timerObject", Card(48)).At(Anchor::Top, 0, -440).Sized(640, 210).Hidden();
+  card.Frame().blocksPointer = true;
+  SpringIn(card);
+  Wiggle(AddImage(card, "icon", "television").At(Anchor::Left, 108, 10).Sized(156), 1);
+  AddLabel(card, "secondsText", "", Heading(54)).At(74, 42).Sized(390, 84);
+  SliderBar(card, "timerSlider", kOrange, false).At(84, -38).Sized(410, 60);
+  CloseButton(card, "Cross").At(Anchor::TopRight, -8, -8);
+  return card.Owner();
+}
+
+Object& BuildRemoveAdsOffer(Canvas& canvas) {
+  Popup card(canvas, "RemoveAdsPanel", Localised("AdBreakOfferTitle"), kRed, 900);
+  card.Close().OnClick(card.Add<AdBreakCross>(), &AdBreakCross::CloseRemoveAdsPanel);
+  Showcase(card.Body(), "noAds", "no_ads", 360);
+  Plate& list = AddPlate(card.Body(), "benefits", Well()).Sized(720, 290);
+  Layout& lines = AddColumn(list, "lines", 6);
+  for (const char* benefit : {"AdBreakOfferBreaks", "AdBreakOfferBanners", "AdBreakOfferVideos"}) {
+    Box& line = AddBox(lines, benefit).Sized(640, 80);
+    AddImage(AddPlate(line, "tick", Raised(kGreen, kRound)).At(Anchor::Left, 34, 0).Sized(68), "check",
+             "check")
+        .Inset(12, 8, 12, 16);
+    AddLabel(line, "text", Localised(benefit), Heading(42)).Inset(92, 0, 0, 0).Aligned(Align::Left);
+  }
+  Pulse(FreeButton(card.Actions(), "buyNoMoreAdButton", Localised("AdBreakOfferTake")).Sized(620, 150),
+        0.03f);
+  return card.Root();
+}
+
+}  // namespace
+
+void BuildAdBreakScreens(VeskoAdsManager& policy) {
+  Canvas& canvas = AddCanvas(policy, "adBreakCanvas", kAdBreakOrder);
+  policy.warning.timerObject = BuildWarning(canvas);
+  policy.removeAdsPanel = BuildRemoveAdsOffer(canvas);
+}
+
+void BuildInternetChecker(Object& root) {
+  auto& checker = root.Add<InternetChecker>();
+  Popup card(AddCanvas(root, "canvas", kNoInternetOrder), "noInternetPanel", Localised("NoInternetTitle"),
+             kSlate, 860);
+  card.Close().Hidden();
+  Showcase(card.Body(), "noSignal", "no_signal", 340, kBlue);
+  Paragraph(card.Body(), "words", Localised("NoInternetBody"));
+  FreeButton(card.Actions(), "retryButton", Localised("NoInternetRetry"))
+      .Sized(560, 140)
+      .OnClick(checker, &InternetChecker::OnRetry);
+  checker.noInternetPanel = card.Root();
+}
+
+void BuildPrivacyDialog(Object& root) {
+  auto& dialog = root.Add<PrivacyPolicy>();
+  Popup card(AddCanvas(root, "canvas", kPrivacyOrder), "privacyDialog", Localised("PrivacyDialogTitle"),
+             kTeal, 860);
+  card.Root().SetActive(true);
+  Showcase(card.Body(), "shield", "shield", 300, kTeal);
+  dialog.closeButton = card.Close();
+  dialog.contentText = Paragraph(card.Body(), "contentText", "", 120);
+  dialog.termsOfServicesButton =
+      ColorButton(card.Body(), "termsOfServicesButton", Localised("PrivacyDialogTerms"), kOrange)
+          .Sized(680, 130);
+  dialog.privacyPolicyButton =
+      ColorButton(card.Body(), "privacyPolicyButton", Localised("PrivacyDialogPolicy"), kOrange)
+          .Sized(680, 130);
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace pelvaro {
+
+class VeskoAdsManager;
+
+/// The ad-break warning and the remove-ads offer that it opens, wired to the policy.
+void BuildAdBreakScreens(VeskoAdsManager& policy);
+
+// Templates.
+void BuildInternetChecker(engine::Object& root);
+void BuildPrivacyDialog(engine::Object& root);
+
+}  // namespace pelvaro
