@@ -3,11 +3,15 @@
 #include "engine/storage/Store.h"
 #include "scenes/Catalogue.h"
 #include "scenes/services/ServiceObjects.h"
+#include "scenes/soccer/SoccerCatalogue.h"
 
 namespace pelvaro {
 
 std::unique_ptr<engine::App> Launch(const LaunchOptions& options) {
-  auto app = std::make_unique<engine::App>(options.setup);
+  engine::AppSetup setup = options.setup;
+  // What is chosen in the stand-alone soccer game must never change the match in the stadium.
+  if (IsSoccerScene(options.scene) && !setup.paths.data.empty()) setup.paths.data += "/soccer";
+  auto app = std::make_unique<engine::App>(setup);
   engine::Store::Current();
   ProvideLocalServices(options.outside);
   RegisterScenes();

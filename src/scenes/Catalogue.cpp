@@ -4,6 +4,7 @@
 #include "scenes/game/GameScene.h"
 #include "scenes/launch/LaunchScenes.h"
 #include "scenes/services/ConsentScenes.h"
+#include "scenes/soccer/SoccerCatalogue.h"
 
 namespace pelvaro {
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
   Scenes::Register("singletonScene", BuildSingletonScene);
   Scenes::Register("GamePlayNew", BuildGameScene);
   RegisterConsentScenes();
+  RegisterSoccerScenes();
 }
 
 }  // namespace pelvaro

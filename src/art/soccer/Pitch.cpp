@@ -19,7 +19,7 @@ struct TurfStyle {
   int rows;
 };
 constexpr TurfStyle kStyles[kPitchStyles] = {
-    {0x74C84E, 0x63B944, 1}, {0x4FBF6B, 0x42AE5E, 8}, {0xEFC879, 0xE4B865, 1}, {0x6CC3EE, 0x5AB3E4, 8}};
+    {0x74C84E, 0x63B944, 1}, {0x4FBF6B, 0x42AE5E, 8}, {0xEFC879, 0xE4B865, 1}, {0x36B9B0, 0x2BA9A2, 8}};
 constexpr int kStripes = 14;
 
 constexpr Color kChalk = Rgb(0xF8FCF2);

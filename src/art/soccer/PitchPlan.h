@@ -14,7 +14,6 @@ inline constexpr float kCornerCut = 1.1f;
 inline constexpr float kBoardThickness = 0.5f;
 inline constexpr float kGoalHalfWidth = 3.7f;
 inline constexpr float kGoalDepth = 2.6f;
-inline constexpr float kPenaltySpot = 5;
 
 inline constexpr float kDiscRadius = 1.1f;
 inline constexpr float kBallRadius = 0.55f;

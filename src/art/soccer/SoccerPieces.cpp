@@ -29,8 +29,10 @@ MeshPtr DiscMesh(Color kit) {
   constexpr float h = kDiscHeight;
   MeshBuilder disc;
   disc.Push({0, 0, kBallRadius}, kFaceViewer).Smooth();
-  disc.Lathe({}, {{r - 0.1f, 0}, {r, 0.1f}, {r, 0.26f}}, kit.Darker(0.4f), kRoundSides);
-  disc.Lathe({}, {{r, 0.26f}, {r, h - 0.2f}, {r - 0.06f, h - 0.06f}, {r - 0.18f, h}}, kit, kRoundSides);
+  disc.Lathe({}, {{r - 0.06f, 0}, {r + 0.03f, 0.1f}, {r + 0.03f, 0.36f}, {r - 0.06f, 0.42f}},
+             kit.Darker(0.55f), kRoundSides);
+  disc.Lathe({}, {{r - 0.06f, 0.42f}, {r - 0.06f, h - 0.14f}, {r - 0.1f, h - 0.04f}, {r - 0.18f, h}}, kit,
+             kRoundSides);
   disc.Disc({0, h, 0}, r - 0.18f, kit.Lighter(0.2f), kRoundSides);
   return disc.Build();
 }

@@ -26,8 +26,9 @@ constexpr Color kConcourse = Rgb(0x2B4470);
 constexpr Color kTierColors[] = {Rgb(0x4A6FB0), Rgb(0x3F62A0)};
 constexpr Color kShirts[] = {Rgb(0xFFF6E0), Rgb(0xFF8A70), Rgb(0x8FE0C0),
                              Rgb(0x8FCBFF), Rgb(0xC9A6F5), Rgb(0xFFD45C)};
-constexpr Color kHair[] = {Rgb(0xF6CBA4), Rgb(0xE0A877), Rgb(0xA9704A),
-                           Rgb(0x6B4530), Rgb(0xF2D27A), Rgb(0xF6CBA4)};
+constexpr Color kHairShade = Rgb(0x7A5A48);
+constexpr Color kSkins[] = {Rgb(0xF6CBA4), Rgb(0xE0A877), Rgb(0xA9704A),
+                            Rgb(0x8A5A3C), Rgb(0xFFDDBB), Rgb(0xF6CBA4)};
 
 constexpr float kCheerSeconds = 3.5f;
 constexpr float kJumpsPerSecond = 2.6f;
@@ -35,6 +36,22 @@ constexpr float kJumpHeight = 0.9f;
 
 Vec2 MiddleOfTier(int tier) { return kInnerEdge + (static_cast<float>(tier) + 0.5f) * kTierDepth; }
 float HeightOfTier(int tier) { return static_cast<float>(tier + 1) * kTierRise; }
+
+/// A fan looks along z, and leans back far enough to be a figure when seen from above.
+const Vec3 kLean{-38, 0, 0};
+
+MeshPtr BodyMesh() {
+  MeshBuilder body;
+  body.Push({0, 0, 0.3f}, kLean, {1, 1, 0.7f}).Smooth();
+  return body.Lathe({}, {{0.34f, 0}, {0.41f, 0.38f}, {0.16f, 0.62f}}, kWhite, 6).Build();
+}
+
+MeshPtr HeadMesh() {
+  MeshBuilder head;
+  head.Push({0, 0, 0.3f}, kLean).Smooth();
+  head.Lathe({0, 0.55f, 0}, {{0, 0}, {0.26f, 0.14f}, {0.28f, 0.38f}}, kWhite, 7);
+  return head.Lathe({0, 0.55f, 0}, {{0.28f, 0.38f}, {0, 0.58f}}, kHairShade, 7).Build();
+}
 
 MeshPtr TerraceMesh() {
   MeshBuilder terrace;
@@ -69,10 +86,8 @@ Stands& Stands::Build(Object& level, Color leftEnd, Color rightEnd) {
   const MaterialPtr plain = MakeMaterial({.castsShadow = false, .receivesShadow = false});
   object.Add<Model>(TerraceMesh(), plain);
   auto& stands = object.Add<Stands>();
-  stands._bodies = object.Add<InstanceBatch>(
-      MeshBuilder().Taper({}, {0.7f, 0.55f, 0.7f}, {0.52f, 0.52f}, kWhite).Build(), plain);
-  stands._heads = object.Add<InstanceBatch>(
-      MeshBuilder().Smooth().Sphere({0, 0.72f, 0}, 0.27f, kWhite, 0).Build(), plain);
+  stands._bodies = object.Add<InstanceBatch>(BodyMesh(), plain);
+  stands._heads = object.Add<InstanceBatch>(HeadMesh(), plain);
 
   for (int tier = 0; tier < kTiers; ++tier) {
     const Vec2 half = MiddleOfTier(tier);
@@ -81,25 +96,25 @@ Stands& Stands::Build(Object& level, Color leftEnd, Color rightEnd) {
       if (seat % kSeatsBetweenAisles == kSeatsBetweenAisles / 2) continue;
       const float along = (static_cast<float>(seat) + 0.5f) * kSeatWidth;
       for (const Vec2& side : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
-        stands.Seat({along * side.x, height, half.y * side.y}, leftEnd, rightEnd);
+        stands.Seat({along * side.x, height, half.y * side.y}, kForward * -side.y, leftEnd, rightEnd);
         if (along < half.y - kSeatWidth / 2)
-          stands.Seat({half.x * side.x, height, along * side.y}, leftEnd, rightEnd);
+          stands.Seat({half.x * side.x, height, along * side.y}, kRight * -side.x, leftEnd, rightEnd);
       }
     }
   }
   return stands;
 }
 
-void Stands::Seat(Vec3 seat, Color leftEnd, Color rightEnd) {
+void Stands::Seat(Vec3 seat, Vec3 facing, Color leftEnd, Color rightEnd) {
   Scatter scatter(static_cast<std::uint32_t>(std::lround(seat.x * 100)),
                   static_cast<std::uint32_t>(std::lround(seat.z * 100)));
   if (scatter.Next() < kEmptySeats) return;
   seat += scatter.InCube() * Vec3{0.08f, 0, 0.08f};
   const Color colours = seat.x < 0 ? leftEnd : rightEnd;
-  const Mat4 place =
-      Compose(seat, FromAngles({0, scatter.Between(-18, 18), 0}), Vec3{scatter.Between(0.88f, 1.05f)});
+  const Mat4 place = Compose(seat, Facing(facing) * FromAngles({0, scatter.Between(-14, 14), 0}),
+                             Vec3{scatter.Between(0.88f, 1.05f)});
   _bodies->Add(place, scatter.Next() < kFansInColours ? colours : kShirts[scatter.Below(std::size(kShirts))]);
-  _heads->Add(place, kHair[scatter.Below(std::size(kHair))]);
+  _heads->Add(place, kSkins[scatter.Below(std::size(kSkins))]);
   _fans.push_back({seat, seat.x < 0 ? -1 : 1, scatter.Next()});
 }
 

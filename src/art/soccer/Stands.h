@@ -23,7 +23,7 @@ class Stands : public engine::Component {
     float phase = 0;
   };
 
-  void Seat(engine::Vec3 seat, engine::Color leftEnd, engine::Color rightEnd);
+  void Seat(engine::Vec3 seat, engine::Vec3 facing, engine::Color leftEnd, engine::Color rightEnd);
 
   std::vector<Fan> _fans;
   engine::Ref<engine::InstanceBatch> _bodies;

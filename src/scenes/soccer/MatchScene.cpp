@@ -16,7 +16,7 @@ using namespace theme;
 namespace {
 
 Object& AddFormationButton(Parent canvas, const char* name, float side) {
-  return RoundButton(canvas, name, FormationPicture(0), kTeal)
+  return RoundButton(canvas, name, FormationPicture(0), kCream)
       .At(Anchor::Top, side * 530, -92)
       .Sized(124)
       .Owner();

@@ -64,6 +64,9 @@ void BuildGoalPlane(Object& object) {
       .intensity = 1.1f;
 }
 
+/// A tall card would otherwise touch the top of a wide window with its ribbon.
+void Lower(const Popup& card) { card.Root().Find("card")->Get<Box>().At(0, -30); }
+
 void AddSummaryRow(Parent table, const char* key, const std::string& name, Ref<Label>& first,
                    Ref<Label>& second) {
   Plate& row = AddPlate(table, "row", Well(kRound)).Wide(66);
@@ -136,6 +139,7 @@ Button& AddPauseButton(Parent canvas) {
 Popup AddPausePanel(Parent canvas) {
   Popup card(canvas, "pausePlane", Localised("SoccerPaused"), kTeal, 760);
   card.Close().Hidden();
+  Lower(card);
   Showcase(card.Body(), "ballPicture", "soccer_ball", 200);
   FreeButton(card.Body(), "ResumeBtn", Localised("SoccerResume")).Sized(520, 136);
   return card;
@@ -145,6 +149,7 @@ Popup AddResultPanel(Parent canvas, GlobalGameManager& referee) {
   Popup card(canvas, "gameStatusPlane", "");
   card.Close().Hidden();
   card.Title().Owner().SetName("resultTitle");
+  Lower(card);
   auto& summary = card.Add<GameSummaryManager>();
 
   Box& top = Showcase(card.Body(), "statusTextureObject", "", 240);
@@ -191,10 +196,9 @@ IngameFormation& AddFormationPicker(Parent canvas) {
         .Sized(250, 64);
     picker.availableFormationButtons.emplace_back(tile.Owner().Add<Button>().Owner());
   }
-  picker.tickGo = AddImage(*picker.availableFormationButtons.front(), "tickGo", "check")
-                      .At(Anchor::TopRight, -26, -22)
-                      .Sized(104)
-                      .Owner();
+  Plate& tick = AddPlate(*picker.availableFormationButtons.front(), "tickGo", Raised(kGold, kRound));
+  AddImage(tick.At(Anchor::TopRight, -30, -26).Sized(96), "check", "check").Inset(16, 12, 16, 22);
+  picker.tickGo = tick.Owner();
   FreeButton(card.Actions(), "BtnDone", Localised("SoccerDone"));
   picker.ListenTo(row.Owner());
   return picker;

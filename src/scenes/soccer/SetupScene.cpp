@@ -41,11 +41,11 @@ void AddSide(Parent row, ConfigController::Selectors& side, int player) {
   side.timeBar = bars.time;
   side.aimBar = bars.aim;
 
-  Image& picture = AddImage(card, prefix + "Formation", "").At(0, -182).Sized(200);
+  Image& picture = AddImage(card, prefix + "Formation", "").At(0, -174).Sized(190);
   side.formationPicture = [&picture](int formation) { picture.sprite = FormationPicture(formation); };
   side.formationLock = AddLock(picture, prefix + "FormationLock", 22);
-  side.formationLabel = AddLabel(card, prefix + "FormationLabel", "", Heading(38)).At(0, -304).Sized(400, 52);
-  AddArrows(card, prefix + "-FBL", prefix + "-FBR", 200, -182);
+  side.formationLabel = AddLabel(card, prefix + "FormationLabel", "", Heading(38)).At(0, -296).Sized(400, 52);
+  AddArrows(card, prefix + "-FBL", prefix + "-FBR", 200, -174);
 }
 
 Plate& AddOptionCard(Parent column, std::string name, const char* key, float height) {

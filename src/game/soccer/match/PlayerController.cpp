@@ -24,6 +24,9 @@ constexpr float kStrongShotShare = 0.85f;
 
 void PlayerController::OnCreate() {
   auto& pressable = Owner().Get<Pressable>();
+  pressable.pressed.Subscribe(*this, [this](Vec2) {
+    _isHeldAsKeeper = MatchState::Current().isPenaltyKick && !MatchState::Current().IsTurnOf(OwnSide());
+  });
   pressable.dragged.Subscribe(*this, &PlayerController::Drag);
   pressable.released.Subscribe(*this, [this](Vec2) { Release(); });
   pressable.cancelled.Subscribe(*this, &PlayerController::DropAim);
@@ -41,7 +44,8 @@ TeamSettings PlayerController::OwnTeam() const {
 
 bool PlayerController::MayShoot() const {
   const MatchState& match = MatchState::Current();
-  return match.canShoot && match.IsTurnOf(OwnSide()) && match.IsBallInPlay() && Time::Scale() > 0;
+  return match.canShoot && match.IsTurnOf(OwnSide()) && match.IsBallInPlay() && Time::Scale() > 0 &&
+         !_isHeldAsKeeper;
 }
 
 void PlayerController::Drag(Vec2 screen) {

@@ -32,6 +32,8 @@ class PlayerController : public engine::Component {
 
   /// From the unit to the pointer; zero unless the player is aiming.
   engine::Vec3 _drag{0};
+  /// A finger that is still on the keeper when the turn comes must not waste the penalty by being lifted.
+  bool _isHeldAsKeeper = false;
 };
 
 }  // namespace pelvaro

@@ -1,0 +1,116 @@
+#include "scenes/soccer/StadiumField.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Ui.h"
+#include "game/soccer/SoccerTest.h"
+#include "game/soccer/match/GlobalGameManager.h"
+
+using namespace engine;
+using namespace pelvaro;
+using namespace soccer_keys;
+
+namespace {
+
+/// A host scene that hands its screen to the field and takes it back, as the stadium does.
+class SoccerInStadium : public SoccerTest {
+ protected:
+  SoccerInStadium() {
+    LaunchInto([this](Object& root) {
+      camera = root.AddChild("mainCamera").Add<Camera>();
+      root.AddChild("sun").SetAngles({50, 30, 0}).Add<Light>();
+      root.AddChild("cityGround").Add<Collider>(Shape::Box({900, 2, 900}));
+      canvas = AddCanvas(root, "mainCanvas");
+      AddButton(*canvas, "playButton").OnClick([this] { Play(); });
+    });
+    Tap("playButton");
+    Wait(1.2);
+  }
+
+  void Play() {
+    Physics::SetGravity({0, 0, 9.81f});
+    field = Scenes::Root().Instantiate("footBallField", [this](Object& object) {
+      parts = BuildStadiumField(object);
+      for (const auto& button : parts.exitButtons) button->OnClick([this] { Leave(); });
+      for (const auto& button : parts.resetButtons) button->OnClick([this] { Leave(), Play(); });
+    });
+    camera->SetEnabled(false);
+    canvas->SetEnabled(false);
+  }
+
+  void Leave() {
+    Physics::SetGravity({0, -9.81f, 0});
+    parts.gameController->ManageGameFinishState();
+    field->SetActive(false).DestroyAfter(0.5f);
+    camera->SetEnabled(true);
+    canvas->SetEnabled(true);
+  }
+
+  void ExpectHostIsBack() {
+    Wait(6);
+    EXPECT_FALSE(field);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Audio::Current().ListenerVolume(), 1);
+    EXPECT_EQ(camera, Camera::Main());
+    EXPECT_TRUE(Reach("playButton"));
+  }
+
+  Ref<Camera> camera;
+  Ref<Canvas> canvas;
+  Ref<Object> field;
+  StadiumField parts;
+};
+
+TEST_F(SoccerInStadium, AWholeMatchIsPlayedUprightInTheTallWindow) {
+  EXPECT_GT(PixelOf({-18.8f, -1, 0}).y, 900);
+  EXPECT_LT(PixelOf({18.8f, -1, 0}).y, 150);
+  const Vec3 unit = Named("Player-5").LocalPosition();
+  Input::Current().Press(PixelOf(unit));
+  Input::Current().Move(PixelOf(unit + Vec3{-2.6f, -1.1f, 0}));
+  Wait(3);
+  Look("stadium_aiming");
+  ExpectTextsFitInEveryLanguage();
+  Input::Current().Release(PixelOf(unit));
+  Frames();
+
+  for (int turn = 0; turn < 600 && AwaitFlick(); ++turn) ShootAtGoal();
+  EXPECT_EQ(std::max(Match().player.goals, Match().opponent.goals), 11);
+  Wait(1);
+  Look("stadium_result");
+  Tap("ExitBtn");
+  ExpectHostIsBack();
+}
+
+TEST_F(SoccerInStadium, LeavingWhilePausedInMidGoalBooksTheLeadAndUndoesThePause) {
+  PutBallIn(Side::First);
+  Wait(0.8);
+  Look("stadium_goal");
+  Key("R");
+  Step("PauseBtn");
+  EXPECT_EQ(Audio::Current().ListenerVolume(), 0);
+  Look("stadium_pause");
+  Tap("ExitBtn");
+  ExpectHostIsBack();
+  EXPECT_EQ(PlayerWins.Get(), 1);
+}
+
+TEST_F(SoccerInStadium, RestartingBeginsAFreshMatchAndAWinIsBookedOnce) {
+  PutBallIn(Side::Second);
+  Step("PauseBtn");
+  Step("ResetBtn");
+  ASSERT_TRUE(AwaitFlick());
+  EXPECT_EQ(TextOf("opponentGoalsText"), "0");
+  EXPECT_FALSE(PlayerWins.Exists());
+
+  Score(Side::First, 11);
+  Wait(0.5);
+  Tap("ExitBtn");
+  ExpectHostIsBack();
+  EXPECT_EQ(PlayerWins.Get(), 1);
+  EXPECT_EQ(PlayerMoney.Get(), 100);
+}
+
+}  // namespace
