@@ -10,6 +10,9 @@ using namespace theme;
 
 namespace {
 
+/// The first free team after the player's own.
+constexpr int kFirstRival = 2;
+
 void AddArrows(Parent parent, const std::string& left, const std::string& right, float reach, float y) {
   ArrowButton(parent, left, -1).At(-reach, y);
   ArrowButton(parent, right, 1).At(reach, y);
@@ -79,6 +82,7 @@ void BuildSoccerSetupScene(Object& root) {
   AddSide(row, config.p1, 1);
   AddOptions(row, config);
   AddSide(row, config.p2, 2);
+  config.p2.teamCounter = kFirstRival;
   config.startButton = FreeButton(canvas, "Btn-Start", Localised("SoccerStart")).At(0, -452).Sized(520, 130);
   config.ListenTo(canvas.Owner());
 }

@@ -144,6 +144,25 @@ TEST_F(SoccerMatch, ATurnThatRunsOutTakesTheAimAwayAndTheComputerShoots) {
   EXPECT_TRUE(Log::Contains("Opponent-Player-5 shot the ball with a power of 39.3"));
 }
 
+TEST_F(SoccerMatch, TheComputerCutsTheBallTowardsGoalWithItsNearestUnitBehindIt) {
+  KickOff();
+  ASSERT_TRUE(WaitUntil([] { return Match().opponentsTurn; }));
+  Ball().Owner().SetLocalPosition({5.5f, -1, -0.5f});
+  Object& shooter = Named("Opponent-Player-2").SetLocalPosition({9.5f, 1.5f, -0.5f});
+  ASSERT_TRUE(WaitUntil([] { return Match().shootHappened; }));
+  const Vec3 aim = Direction(Vec3{5.5f, -1 - 1 / 1.6f, -0.5f} - shooter.LocalPosition());
+  EXPECT_LT(glm::distance(Direction(shooter.Get<Rigidbody>().Velocity()), aim), 0.001f);
+}
+
+TEST_F(SoccerMatch, ABallThatRollsInWhileTheComputerThinksCallsItsShotOff) {
+  KickOff();
+  ASSERT_TRUE(WaitUntil([] { return Match().opponentsTurn; }));
+  Score(Side::Second);
+  EXPECT_EQ(Match().opponent.shoots, 0);
+  EXPECT_EQ(Match().opponent.shootToGate, 1);
+  EXPECT_TRUE(Match().playersTurn);
+}
+
 TEST_F(SoccerMatch, TheChosenFormationIsStoredAndTakenAfterTheNextGoal) {
   KickOff(MatchState::kTwoPlayers);
   Step("P2-newFormationButton");

@@ -53,13 +53,13 @@ TEST_F(SoccerMenus, EachEntryStartsItsOwnKindOfMatchInAStoreOfItsOwn) {
   Open("gameMode_3", kSetup);
   Open("Btn-Back", kMenu);
   Open("gameMode_2", kSetup);
-  Step("p2-TBR", 2);
+  Step("p2-TBR", 3);
   Step("Field-TBL");
   Inspect("setup");
   Open("Btn-Start", kMatch);
   Look("match_two_players");
   EXPECT_TRUE(IsShowing("Player_2-1") && !IsShowing("Opponent-Player-1") && !IsTournament.IsOn());
-  EXPECT_EQ(Player2Flag.Get(), 2);
+  EXPECT_EQ(Player2Flag.Get(), 5);
   EXPECT_EQ(GameField.Get(), 3);
 
   Step("PauseBtn");

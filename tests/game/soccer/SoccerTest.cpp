@@ -52,7 +52,7 @@ void SoccerTest::ShootAtGoal() {
 
 void SoccerTest::PutBallIn(Side scorer) {
   const float end = scorer == Side::First ? 1 : -1;
-  Ball().Owner().SetLocalPosition({end * 16.5f, 1.8f, -0.5f});
+  Ball().Owner().SetLocalPosition({end * 16.2f, 1.8f, -0.5f});
   Ball().SetVelocity({end * 8, 0, 0});
   ASSERT_TRUE(WaitUntil([] { return Match().goalHappened; }, 1));
 }
