@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
+#include "game/world/layers/LayerManager.h"
+#include "game/world/machines/MachineManagers.h"
 #include "playtest/Bot.h"
 
 namespace pelvaro {
@@ -23,6 +25,11 @@ nlohmann::json GameState() {
   state["money"] = economy->totalMoney.ToDouble();
   state["gems"] = economy->totalDiamonds;
   state["level"] = economy->currentLevel;
+  if (const auto& fleet = MachineManagers::Instance()) {
+    state["bulldozers"] = fleet->bullDozerList.size();
+    state["trucks"] = fleet->loaderTruckList.size();
+    state["layers"] = LayerManager::Instance()->layersCompleted;
+  }
   return state;
 }
 

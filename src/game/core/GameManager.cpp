@@ -6,9 +6,11 @@
 #include "engine/text/Parse.h"
 #include "game/analytics/AnalyticEvents.h"
 #include "game/analytics/tuning/ByteBrewAnalytics.h"
+#include "game/construction/ConstructionManager.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
+#include "game/world/machines/MachineManagers.h"
 
 namespace pelvaro {
 namespace {
@@ -21,6 +23,7 @@ constexpr int kPaymentsPerDig = 5;
 constexpr int kHiringSecondsWithoutList = 120;
 constexpr float kVipClubBoost = 2;
 constexpr double kSecondOfferCashBack = GameManager::kOfferDiscountPercent / 100.0;
+constexpr double kSecondsBetweenRehires = 2;
 constexpr double kAchievementReportDelay = 1;
 
 /// How one upgrade line is stored.
@@ -53,8 +56,8 @@ float UpgradeTime(int seconds) {
   return discount > 0 ? time - std::nearbyint(time * discount) : time;
 }
 
-bool IsSecondOfferInForce() {
-  return keys::IsSecLimitedOfferActive.IsOn() && keys::IsSecLimitedOfferActived.Get() == 0;
+void HireMachine() {
+  if (const auto& fleet = MachineManagers::Instance()) fleet->HireNewMachine();
 }
 
 }  // namespace
@@ -67,6 +70,7 @@ void GameManager::OnCreate() {
     BeginNewEconomy();
   } else {
     GetData();
+    StartRoutine(HireSavedFleet(totalEmployeesUnlocked));
   }
   isSpeedMax = employeeSpeed >= employeeMaxSpeed;
   ReadTunables();
@@ -104,8 +108,18 @@ void GameManager::BeginNewEconomy() {
   totalMoney = Money();
   totalDiamonds = DataManager::TotalDiamonds.Get();
   isBoostEnable = DataManager::IsBoostEnable.IsOn();
+  HireMachine();
   DataManager::IsFirstTimeStart.Set(1);
   SaveData();
+}
+
+Routine GameManager::HireSavedFleet(int count) {
+  const auto& construction = ConstructionManager::Instance();
+  while (construction && !construction->isBuildingSpawn) co_await NextFrame();
+  for (int i = 0; i < count; ++i) {
+    HireMachine();
+    co_await Seconds(kSecondsBetweenRehires);
+  }
 }
 
 void GameManager::ReadTunables() {
@@ -232,7 +246,7 @@ void GameManager::LowerPriceFactor(float& priceFactor) const {
 }
 
 void GameManager::FinishPurchase(const Money& newPrice) {
-  if (IsSecondOfferInForce()) totalMoney += Money::Multiply(newPrice, kSecondOfferCashBack);
+  if (keys::IsSecondOfferInForce()) totalMoney += Money::Multiply(newPrice, kSecondOfferCashBack);
   EventManagerScript::MoneyUpdateCalled();
 }
 
@@ -260,10 +274,12 @@ void GameManager::Hire() {
   ++countIndex;
   ++totalEmployeesUnlocked;
   isEmployeeCountMax = IsFleetFull();
+  HireMachine();
   SetUpgradeTime();
 }
 
-bool GameManager::IsFleetFull() const { return totalEmployeesUnlocked >= kMaxMachineCount; }
+bool GameManager::IsFleetFull() const { const auto& fleet = MachineManagers::Instance();
+return totalEmployeesUnlocked >= (fleet ? fleet->maxMachineCount : kMaxMachineCount); }
 
 void GameManager::SetUpgradeTime() {
   const int seconds = EntryOrLast(_upgradeTimeArray, countIndex - 1, kHiringSecondsWithoutList);

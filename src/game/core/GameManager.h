@@ -74,6 +74,8 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
 
   /// Logs the ad timings in force.
   static void TestBytebrewvalues();
+  /// The tutorial's gift, which no achievement counts.
+  void ActivateSuperBoosterFree();
   /// The tap boost, which gives way to a shop booster.
   void SetBooster(float bf);
   // The shop's boosters.
@@ -195,6 +197,7 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
 
  private:
   void BeginNewEconomy();
+  engine::Routine HireSavedFleet(int count);
   void ReadTunables();
   void SetEvent();
 
@@ -221,6 +224,7 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
   void SetTempSpeedBooster(bool on);
   float BoostedSpeed() const { return employeeSpeed * boostFactor * vipClubBoostFactor; }
   void ApplyBoostFactor(float factor);
+  void StartSuperBoost();
   void ReportTallies() const;
 
   std::vector<int> _upgradeTimeArray;

@@ -6,6 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Parse.h"
 #include "game/core/EventManagerScript.h"
+#include "game/world/effects/ParticleManager.h"
+#include "game/world/layers/LayerManager.h"
+#include "game/world/machines/SuperBoostManager.h"
 #include "game/core/SharedKeys.h"
 #include "game/screens/GamePlayGui.h"
 
@@ -81,6 +84,7 @@ Routine GameManager::CountUpMoney(std::shared_ptr<CountUp> countUp, float delay)
 }
 
 void GameManager::UpdateDiamonds(int diamonds) {
+ if (const auto& effects = ParticleManager::Instance()) effects->ShowMoveAbleGems();
   _diamondCountUps.push_back(std::make_shared<CountUp>(diamonds, kDiamondCountUpSeconds));
   StartRoutine(CountUpDiamonds(_diamondCountUps.back()));
 }
@@ -149,9 +153,19 @@ void GameManager::SetTempSpeedBooster(bool on) {
   EventManagerScript::SpeedBoosterIsUpdated(on, false);
 }
 
-void GameManager::ActivateGoldenSand() { kGoldenBoosters.Add(1); }
+void GameManager::ActivateGoldenSand() {
+ if (const auto& layers = LayerManager::Instance()) layers->SetGoldenBooster();
+ kGoldenBoosters.Add(1); }
 
-void GameManager::ActivateSuperBooster() { kSuperBoosters.Add(1); }
+void GameManager::StartSuperBoost() {
+  if (superBoostManager) superBoostManager->ActivateSuperBoost();
+}
+
+void GameManager::ActivateSuperBoosterFree() { StartSuperBoost(); }
+
+void GameManager::ActivateSuperBooster() {
+StartSuperBoost();
+ kSuperBoosters.Add(1); }
 
 void GameManager::ReportTallies() const {
   for (const Tally* tally : {&kGemsSpent, &kSpeedBoosters, &kGoldenBoosters, &kSuperBoosters})

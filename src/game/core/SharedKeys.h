@@ -14,4 +14,7 @@ inline constexpr engine::StoredInt IsLimitedOfferActived{"IsLimitedOfferActived"
 inline constexpr engine::StoredInt IsSecLimitedOfferActive{"IsSecLimitedOfferActive", 0};
 inline constexpr engine::StoredInt IsSecLimitedOfferActived{"IsSecLimitedOfferActived", 0};
 
+/// The second limited offer has been taken and has not run out.
+inline bool IsSecondOfferInForce() { return IsSecLimitedOfferActive.IsOn() && IsSecLimitedOfferActived.Get() == 0; }
+
 }  // namespace pelvaro::keys

@@ -1,0 +1,176 @@
+#include "game/world/machines/TruckScript.h"
+
+#include "game/core/Preferences.h"
+#include "game/world/effects/ParticleManager.h"
+#include "game/world/layers/LayerManager.h"
+#include "game/world/machines/BoostEffects.h"
+#include "game/world/machines/BullDozerScript.h"
+#include "game/world/machines/MachineManagers.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+using Step = PathFollower::Step;
+
+constexpr float kLoadingDistance = 4;
+constexpr double kLoadingSeconds = 0.4;
+constexpr double kSecondsPerBrick = 0.05;
+constexpr int kBricksPerPiece = 2;
+const Vec3 kTipped{-30, 0, 0};
+constexpr float kTipSeconds = 0.5f;
+constexpr float kPercent = 100;
+
+int WithCapacityBonus(int bricks) {
+  const int percentage = GameManager::Instance()->truckCapacityPercentage;
+  if (percentage < 1) return bricks;
+  return bricks + static_cast<int>(static_cast<float>(bricks) / kPercent * static_cast<float>(percentage));
+}
+
+}  // namespace
+
+void TruckScript::OnStart() {
+  const LayerManager& layers = *LayerManager::Instance();
+  totalBricksFromServer = Preferences::Instance().loader_bricks_amount;
+  target = MachineManagers::Instance()->bullDozerList.at(workingIndex % MachineManagers::kMaxBulldozers);
+  currentLayerIndex = target->currentLayerIndex;
+
+  const bool otherSide = IsInSecondField(currentLayerIndex);
+  targetPath = otherSide ? layers.GetTruckPathToLeft() : layers.GetTruckPathToRight();
+  SetOut(TruckState::ComeToWork, *targetPath);
+  layers.UpdateTruckPathOnStart(*this, currentLayerIndex, otherSide);
+}
+
+void TruckScript::CustomUpdate() {
+  if (!IsRunning()) return;
+  const GameManager& economy = *GameManager::Instance();
+  Guarded([&] { RunState(economy.CurrentSpeedForTruck() * speedMultiplier); });
+  ShowBoostEffects(*tapEffect, *boostEffect, economy);
+}
+
+void TruckScript::RunState(float speed) {
+  switch (truckState) {
+    case TruckState::ComeToWork:
+      if (Follow(*targetPath, speed)) SetOut(TruckState::GoToBulldozer, *comingPath);
+      break;
+    case TruckState::GoToBulldozer:
+      if (!Follow(*comingPath, speed)) break;
+      _follower.index = 0;
+      truckState = TruckState::Reverse;
+      break;
+    case TruckState::Reverse: BackIn(speed); break;
+    case TruckState::Loading: StartRoutine(Load()); break;
+    case TruckState::MoveUp:
+      if (_follower.Retreat(*reversePath, speed) == Step::Arrived) LeaveLane();
+      break;
+    case TruckState::MoveToFirstEnd:
+      if (!Follow(*targetPath, speed)) break;
+      _delivery.Assign();
+      SetOutForCity();
+      break;
+    case TruckState::MoveToTarget:
+      if (Follow(*targetPath, speed)) truckState = TruckState::UnLoading;
+      break;
+    case TruckState::UnLoading: StartRoutine(SendBricks()); break;
+    case TruckState::BackToDefaultPosition:
+      if (Follow(*targetReversePath, speed)) ReturnToPit();
+      break;
+    case TruckState::MoveToOtherEnd:
+      if (!Follow(*targetPath, speed)) break;
+      LayerManager::Instance()->UpdateTruckPath(*this, currentLayerIndex, true);
+      SetOut(TruckState::GoToBulldozer, *comingPath);
+      break;
+    case TruckState::Idle:
+    case TruckState::None: break;
+  }
+}
+
+/// True at the end of the path.
+bool TruckScript::Follow(const PathScript& path, float speed) {
+  return _follower.Advance(path, speed) == Step::Arrived;
+}
+
+void TruckScript::SetOut(TruckState state, const PathScript& path, int waypoint) {
+  _follower.Begin(path, waypoint);
+  truckState = state;
+}
+
+void TruckScript::BackIn(float speed) {
+  if (glm::distance(Owner().Position(), target->Owner().Position()) < kLoadingDistance) {
+    if (_follower.index > 1) --_follower.index;
+    target->Unload();
+    truckState = TruckState::Loading;
+  } else if (_follower.Advance(*reversePath, speed, PathFollower::Gear::Reverse) == Step::Arrived) {
+    PatchesActive(true);
+    truckState = TruckState::MoveUp;
+  }
+}
+
+Routine TruckScript::Load() {
+  truckState = TruckState::None;
+  co_await Seconds(kLoadingSeconds);
+  PatchesActive(true);
+  truckState = TruckState::MoveUp;
+}
+
+void TruckScript::LeaveLane() {
+  if (IsInSecondField(currentLayerIndex)) {
+    targetPath = LayerManager::Instance()->GetPathToFirstEnd();
+    SetOut(TruckState::MoveToFirstEnd, *targetPath);
+  } else if (SetOutForCity()) {
+    _delivery.Assign();
+  }
+}
+
+/// With nowhere to go it stops for good, and answers false.
+bool TruckScript::SetOutForCity() {
+  targetPath = Delivery::NextWayThere();
+  targetReversePath = Delivery::NextWayBack();
+  if (!targetPath) {
+    truckState = TruckState::None;
+    return false;
+  }
+  SetOut(TruckState::MoveToTarget, *targetPath);
+  return true;
+}
+
+Routine TruckScript::SendBricks() {
+  truckState = TruckState::None;
+  const engine::Tween tipping = backPart->Tween().LocalRotation(kTipped, kTipSeconds);
+  totalLoadedObjects = _delivery.Bricks(WithCapacityBonus(totalBricksFromServer));
+  Tween().Rotation(Vec3{0}, PathFollower::kGroundTurnSeconds);
+
+  for (int brick = 0; brick < totalLoadedObjects; ++brick) {
+    if (!_delivery.SendBrick(spawnPoint->Position(), false)) break;
+    const std::size_t piece = brick / kBricksPerPiece;
+    if (piece < meshes.size()) meshes[piece]->visible = false;
+    co_await Seconds(kSecondsPerBrick);
+  }
+
+  PatchesActive(false);
+  for (const auto& piece : meshes) piece->visible = true;
+  tipping.Kill();
+  backPart->SetLocalRotation(kNoRotation);
+  SetOut(TruckState::BackToDefaultPosition, *targetReversePath);
+}
+
+void TruckScript::ReturnToPit() {
+  const LayerManager& layers = *LayerManager::Instance();
+  currentLayerIndex = target->currentLayerIndex;
+  if (IsInSecondField(currentLayerIndex)) {
+    targetPath = layers.GetPathToOtherEnd();
+    SetOut(TruckState::MoveToOtherEnd, *targetPath);
+    return;
+  }
+  layers.UpdateTruckPath(*this, currentLayerIndex, false);
+  SetOut(TruckState::GoToBulldozer, *comingPath, 1);
+  if (!Delivery::IsAnyPartLeft()) SetActive(false);
+}
+
+void TruckScript::PatchesActive(bool value) {
+  patch->SetActive(value);
+  const MeshPtr& earth = ParticleManager::Instance()->gameData.meshes.at(GroupOf(currentLayerIndex));
+  for (Model* clod : patch->FindAllBelow<Model>()) clod->mesh = earth;
+}
+
+}  // namespace pelvaro
