@@ -278,8 +278,10 @@ void GameManager::Hire() {
   SetUpgradeTime();
 }
 
-bool GameManager::IsFleetFull() const { const auto& fleet = MachineManagers::Instance();
-return totalEmployeesUnlocked >= (fleet ? fleet->maxMachineCount : kMaxMachineCount); }
+bool GameManager::IsFleetFull() const {
+  const auto& fleet = MachineManagers::Instance();
+  return totalEmployeesUnlocked >= (fleet ? fleet->maxMachineCount : kMaxMachineCount);
+}
 
 void GameManager::SetUpgradeTime() {
   const int seconds = EntryOrLast(_upgradeTimeArray, countIndex - 1, kHiringSecondsWithoutList);

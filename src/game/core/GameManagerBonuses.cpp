@@ -6,11 +6,11 @@
 #include "engine/scene/Time.h"
 #include "engine/text/Parse.h"
 #include "game/core/EventManagerScript.h"
+#include "game/core/SharedKeys.h"
+#include "game/screens/GamePlayGui.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/SuperBoostManager.h"
-#include "game/core/SharedKeys.h"
-#include "game/screens/GamePlayGui.h"
 
 namespace pelvaro {
 namespace {
@@ -84,7 +84,7 @@ Routine GameManager::CountUpMoney(std::shared_ptr<CountUp> countUp, float delay)
 }
 
 void GameManager::UpdateDiamonds(int diamonds) {
- if (const auto& effects = ParticleManager::Instance()) effects->ShowMoveAbleGems();
+  if (const auto& effects = ParticleManager::Instance()) effects->ShowMoveAbleGems();
   _diamondCountUps.push_back(std::make_shared<CountUp>(diamonds, kDiamondCountUpSeconds));
   StartRoutine(CountUpDiamonds(_diamondCountUps.back()));
 }
@@ -154,8 +154,9 @@ void GameManager::SetTempSpeedBooster(bool on) {
 }
 
 void GameManager::ActivateGoldenSand() {
- if (const auto& layers = LayerManager::Instance()) layers->SetGoldenBooster();
- kGoldenBoosters.Add(1); }
+  if (const auto& layers = LayerManager::Instance()) layers->SetGoldenBooster();
+  kGoldenBoosters.Add(1);
+}
 
 void GameManager::StartSuperBoost() {
   if (superBoostManager) superBoostManager->ActivateSuperBoost();
@@ -164,8 +165,9 @@ void GameManager::StartSuperBoost() {
 void GameManager::ActivateSuperBoosterFree() { StartSuperBoost(); }
 
 void GameManager::ActivateSuperBooster() {
-StartSuperBoost();
- kSuperBoosters.Add(1); }
+  StartSuperBoost();
+  kSuperBoosters.Add(1);
+}
 
 void GameManager::ReportTallies() const {
   for (const Tally* tally : {&kGemsSpent, &kSpeedBoosters, &kGoldenBoosters, &kSuperBoosters})

@@ -15,6 +15,8 @@ inline constexpr engine::StoredInt IsSecLimitedOfferActive{"IsSecLimitedOfferAct
 inline constexpr engine::StoredInt IsSecLimitedOfferActived{"IsSecLimitedOfferActived", 0};
 
 /// The second limited offer has been taken and has not run out.
-inline bool IsSecondOfferInForce() { return IsSecLimitedOfferActive.IsOn() && IsSecLimitedOfferActived.Get() == 0; }
+inline bool IsSecondOfferInForce() {
+  return IsSecLimitedOfferActive.IsOn() && IsSecLimitedOfferActived.Get() == 0;
+}
 
 }  // namespace pelvaro::keys

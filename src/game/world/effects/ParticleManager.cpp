@@ -35,7 +35,8 @@ void ParticleManager::OnCreate() {
   Fill(_chunksData, kChunkSets, Owner(), "chunkSet", gameData.layersPrefabForAndroid);
   SpawnChunkParticle();
   if (gameData.roadChunk) Fill(_roadChunks, kRoadPieces, Owner(), "roadChunk", gameData.roadChunk);
-  Fill(_blockPlacementParticle, kPlacementEffects, Owner(), "blockPlaceParticle", gameData.blockPlaceParticle);
+  Fill(_blockPlacementParticle, kPlacementEffects, Owner(), "blockPlaceParticle",
+       gameData.blockPlaceParticle);
   Fill(_textPopUpParticle, kFloatingTexts, Owner().AddChild("CoinsGoUp"), "earningTextPopUp",
        gameData.earningTextPopUp);
   Fill(_listOfGoldenEffects, kGoldenEffects, Owner().AddChild("GoldenLayerParticle"), "goldenLayerEffect",
