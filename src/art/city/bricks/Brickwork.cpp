@@ -20,7 +20,7 @@ void Brickwork::Clear(Cell cell) {
 }
 
 bool Brickwork::TouchesAir(Cell cell) const {
-  for (const Cell step : {Cell{0, 1, 0}, Cell{1, 0, 0}, Cell{-1, 0, 0}, Cell{0, 0, 1}, Cell{0, 0, -1}}) {
+  for (const Cell& step : {Cell{0, 1, 0}, Cell{1, 0, 0}, Cell{-1, 0, 0}, Cell{0, 0, 1}, Cell{0, 0, -1}}) {
     if (!IsSolid(cell + step)) return true;
   }
   return false;

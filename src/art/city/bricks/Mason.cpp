@@ -173,7 +173,7 @@ void Mason::Pave(Vec2 corner, Vec2 size, Color color) {
 }
 
 void Mason::Place(Prop prop, std::initializer_list<Vec2> places) {
-  for (const Vec2 place : places) Park(prop, place);
+  for (const Vec2& place : places) Park(prop, place);
 }
 
 void Mason::Hedge(Vec2 corner, Vec2 size) {

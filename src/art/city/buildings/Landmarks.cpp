@@ -168,8 +168,8 @@ void Castle(Mason& m) {
   m.South(keep).Storeys(2, 11, 6);
   m.East(keep).Storeys(2, 11, 6);
   Turret(m, {16, 22}, 26, 8, kSignalRed);
-  for (const Vec2 corner : {Vec2{5, 9}, Vec2{27, 9}}) Turret(m, corner, 0, 15, kBlue);
-  for (const Vec2 corner : {Vec2{5, 27}, Vec2{27, 27}}) Turret(m, corner, 0, 20, kBlue);
+  for (const Vec2& corner : {Vec2{5, 9}, Vec2{27, 9}}) Turret(m, corner, 0, 15, kBlue);
+  for (const Vec2& corner : {Vec2{5, 27}, Vec2{27, 27}}) Turret(m, corner, 0, 20, kBlue);
 
   const Block gatehouse = m.Box({11, 6, 10, 5, 13}, kStone);
   m.Battlements(gatehouse, kCream);

@@ -1,0 +1,119 @@
+#include "scenes/city/CityGround.h"
+
+#include <algorithm>
+
+#include "art/city/CityColors.h"
+#include "art/city/RailwayModels.h"
+#include "art/city/StreetModels.h"
+#include "art/city/buildings/Recipes.h"
+#include "engine/render/InstanceBatch.h"
+#include "engine/render/Model.h"
+#include "engine/render/Scatter.h"
+#include "scenes/city/CityPlan.h"
+#include "scenes/world/SitePlan.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+
+constexpr float kTrackLevel = 0.02f;
+constexpr float kTrackWidth = 5.4f;
+constexpr float kTreeSpacing = 4.2f;
+constexpr float kTreeRoom = 1.6f;
+
+void Cover(MeshBuilder& ground, Rect area, float y, Color color) {
+  area = area.Within(site::kCity);
+  ground.Plane({area.Centre().x, y, area.Centre().y}, area.Size(), color);
+}
+
+Rect AreaOf(const city::Street& street, float width) {
+  return Rect::Around(street.Middle(), glm::abs(street.to - street.from) + width);
+}
+
+MeshPtr MakeGround() {
+  const Rect& all = site::kCity;
+  const Rect& canal = city::kCanal;
+  MeshBuilder ground;
+  for (const Rect& grass : {Rect{all.min, {canal.min.x, all.max.y}}, Rect{{canal.max.x, all.min.y}, all.max},
+                            Rect{{canal.min.x, all.min.y}, {canal.max.x, canal.min.y}},
+                            Rect{{canal.min.x, canal.max.y}, {canal.max.x, all.max.y}}}) {
+    Cover(ground, grass, 0, palette::kGrass);
+  }
+  for (const city::Street& street : city::Plan::Current().streets) {
+    if (!street.isBridge) Cover(ground, AreaOf(street, kTrackWidth), kTrackLevel, palette::kTrack);
+  }
+  return ground.Build();
+}
+
+std::vector<Rect> AreasInUse() {
+  const city::Plan& plan = city::Plan::Current();
+  const Vec2 hill{22, 20};
+  const float line = city::kPlatform.x;
+  std::vector<Rect> used{city::kPark,
+                         city::kCanal,
+                         {{line - 2, city::kSouthTunnel.z}, {line + 2, city::kNorthTunnel.z}},
+                         Rect::Around({line - 3, city::kNorthTunnel.z + hill.y / 2}, hill),
+                         Rect::Around({line + 3, city::kSouthTunnel.z - hill.y / 2}, hill)};
+  for (const city::Lot& lot : plan.lots) used.push_back(lot.area);
+  for (const city::Street& street : plan.streets) used.push_back(AreaOf(street, streets::kStreetWidth));
+  for (Rect& area : used) area = {area.min - kTreeRoom, area.max + kTreeRoom};
+  return used;
+}
+
+/// In groves, wherever nothing else will ever stand.
+void PlantTrees(Object& trees) {
+  const auto batchOf = [&](Prop prop) { return &trees.Add<InstanceBatch>(PropMesh(prop)); };
+  InstanceBatch* broadleaves = batchOf(Prop::Tree);
+  InstanceBatch* pines = batchOf(Prop::Pine);
+  InstanceBatch* blossoms = batchOf(Prop::Blossom);
+  const std::vector<Rect> used = AreasInUse();
+  const Rect inside{site::kCity.min + kTreeSpacing, site::kCity.max - kTreeSpacing};
+  Scatter scatter(26);
+  for (float z = inside.min.y; z < inside.max.y; z += kTreeSpacing) {
+    for (float x = inside.min.x; x < inside.max.x; x += kTreeSpacing) {
+      const Vec3 place = Vec3{x, 0, z} + scatter.InCube() * Vec3{1.4f, 0, 1.4f};
+      const float lushness = 0.42f + 0.3f * std::sin(x * 0.19f) * std::cos(z * 0.23f);
+      const auto isInUse = [&](const Rect& area) { return area.Contains({place.x, place.z}); };
+      if (scatter.Next() > lushness || std::ranges::any_of(used, isInUse)) continue;
+      const float kind = scatter.Next();
+      InstanceBatch* batch = kind < 0.55f ? broadleaves : kind < 0.94f ? pines : blossoms;
+      const Quat turn = FromAngles({0, scatter.Between(0, 360), 0});
+      batch->Add(Compose(place, turn, Vec3{scatter.Between(0.9f, 1.4f)}));
+    }
+  }
+}
+
+void BuildPark(Object& city) {
+  const city::Lot lot{"park", recipes::Park, city::kPark};
+  const BuildingDesign design = lot.Design();
+  Object& park = city.AddChild(lot.name, lot.Centre());
+  park.Add<Model>(design.trim);
+  for (const auto& placed : design.props) AddProp(park, placed);
+}
+
+void BuildRailway(Object& railway, const MaterialPtr& flat) {
+  const float length = glm::distance(city::kNorthTunnel, city::kSouthTunnel);
+  railway.AddChild("track", (city::kNorthTunnel + city::kSouthTunnel) / 2.0f).Add<Model>(railway::MakeTrack(length), flat);
+  const MeshPtr tunnel = railway::MakeTunnel();
+  railway.AddChild("northTunnel", city::kNorthTunnel).Add<Model>(tunnel);
+  railway.AddChild("southTunnel", city::kSouthTunnel).SetLocalAngles({0, 180, 0}).Add<Model>(tunnel);
+}
+
+}  // namespace
+
+Object& AddProp(Object& lot, const BuildingDesign::Placed& placed) {
+  Object& prop = lot.AddChild("prop", placed.position).SetLocalAngles({0, placed.turn, 0}).SetLocalScale(placed.scale);
+  prop.Add<Model>(PropMesh(placed.prop)).tint = placed.tint;
+  return prop;
+}
+
+void BuildCityGround(Object& city) {
+  const MaterialPtr flat = MakeMaterial({.castsShadow = false});
+  city.AddChild("ground").Add<Model>(MakeGround(), flat);
+  PlantTrees(city.AddChild("trees"));
+  BuildPark(city);
+  BuildRailway(city.AddChild("railway"), flat);
+}
+
+}  // namespace pelvaro
