@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/construction/ConstructionManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
@@ -37,6 +38,10 @@ bool BuyCheapestUpgrade(Driver& driver) {
   return cheapest->button->IsUsable() && driver.TryTap(cheapest->button->Owner().Name());
 }
 
+bool IsCityComplete() {
+  return ConstructionManager::Instance() && !ConstructionManager::Instance()->HasPartsLeft();
+}
+
 void TakeTurn(Driver& driver) {
   for (const char* name : kAlwaysTapped) {
     if (driver.TryTap(name)) return;
@@ -47,7 +52,8 @@ void TakeTurn(Driver& driver) {
 }  // namespace
 
 void Autoplay(Driver& driver, double seconds) {
-  for (const double end = Time::Real() + seconds; driver.IsRunning() && Time::Real() < end;) {
+  for (const double end = Time::Real() + seconds;
+       driver.IsRunning() && Time::Real() < end && !IsCityComplete();) {
     TakeTurn(driver);
     driver.Wait(std::clamp(end - Time::Real(), 1.0 / 60, kSecondsBetweenLooks));
   }

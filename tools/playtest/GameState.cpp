@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/construction/ConstructionManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/world/layers/LayerManager.h"
@@ -29,6 +30,10 @@ nlohmann::json GameState() {
     state["bulldozers"] = fleet->bullDozerList.size();
     state["trucks"] = fleet->loaderTruckList.size();
     state["layers"] = LayerManager::Instance()->layersCompleted;
+  }
+  if (const auto& construction = ConstructionManager::Instance()) {
+    state["buildings"] = construction->CountFinishedBuildings();
+    state["cityComplete"] = !construction->HasPartsLeft();
   }
   return state;
 }

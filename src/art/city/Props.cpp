@@ -58,8 +58,9 @@ MeshPtr Parasol() {
   parasol.Block({0, 0, 0}, {0.8f, 0.55f, 0.8f}, kPaintWhite);
   const Figure hem = Arc({0, 0}, 1.1f, 0, 360, kPanels);
   for (int panel = 0; panel < kPanels; ++panel) {
-    parasol.Face({{0, 2.1f, 0}, {hem[panel].x, 1.6f, hem[panel].y}, {hem[panel + 1].x, 1.6f, hem[panel + 1].y}}, kUp,
-                 panel % 2 == 0 ? kSignalRed : kPaintWhite);
+    parasol.Face(
+        {{0, 2.1f, 0}, {hem[panel].x, 1.6f, hem[panel].y}, {hem[panel + 1].x, 1.6f, hem[panel + 1].y}}, kUp,
+        panel % 2 == 0 ? kSignalRed : kPaintWhite);
   }
   return parasol.Build();
 }
@@ -72,12 +73,14 @@ MeshPtr Car() {
   return car.MirrorZ([&] { car.Block({0, 0, 0.9f}, {1.52f, 0.5f, 0.55f}, kTyre); }).Build();
 }
 
-MeshPtr Hedge() { return MeshBuilder().Taper({0, 0, 0}, {1, 0.7f, 1}, {0.96f, 0.96f}, Rgb(0x45A348)).ShadeFoot(0.7f).Build(); }
+MeshPtr Hedge() {
+  return MeshBuilder().Taper({0, 0, 0}, {1, 0.7f, 1}, {0.96f, 0.96f}, Rgb(0x45A348)).ShadeFoot(0.7f).Build();
+}
 
 /// In the order of `Prop`.
 struct PropMeshes {
-  std::array<MeshPtr, 9> meshes{Broadleaf(kLeaf), Pine(), Broadleaf(kPink), Lamp(), Bench(),
-                                Flowers(), Parasol(), Car(), Hedge()};
+  std::array<MeshPtr, 9> meshes{Broadleaf(kLeaf), Pine(), Broadleaf(kPink), Lamp(), Bench(), Flowers(),
+                                Parasol(),        Car(),  Hedge()};
 };
 
 }  // namespace
@@ -89,7 +92,8 @@ MeshPtr MakeSails() {
   sails.Cylinder({0, 0, -0.35f}, {0, 0, 1.5f}, 0.45f, kSignalRed, 8);
   for (const float turn : {0, 90, 180, 270}) {
     sails.Push({0, 0, 0}, {0, 0, turn});
-    sails.Box({0, 2.7f, 0}, {0.25f, 5.4f, 0.25f}, kWood).Box({0.7f, 3.3f, 0.05f}, {1.3f, 3.9f, 0.08f}, kPaintWhite);
+    sails.Box({0, 2.7f, 0}, {0.25f, 5.4f, 0.25f}, kWood)
+        .Box({0.7f, 3.3f, 0.05f}, {1.3f, 3.9f, 0.08f}, kPaintWhite);
     for (const float rung : {2.1f, 3.3f, 4.5f}) sails.Panel({0.7f, rung, -0.02f}, {1.3f, 0.14f}, kClay);
     sails.Pop();
   }

@@ -12,13 +12,15 @@ MeshPtr MakeTrack(float length) {
   constexpr float kSleeperSpacing = 1.1f;
   MeshBuilder track;
   track.Taper({0, 0, 0}, {3.8f, 0.12f, length}, {3.2f, length}, kRock.Lighter(0.35f));
-  for (float z = -length / 2; z < length / 2; z += kSleeperSpacing) track.Plane({0, 0.15f, z}, {2.6f, 0.45f}, kWood);
+  for (float z = -length / 2; z < length / 2; z += kSleeperSpacing)
+    track.Plane({0, 0.15f, z}, {2.6f, 0.45f}, kWood);
   return track.MirrorX([&] { track.Block({kGauge / 2, 0, 0}, {0.18f, kRailTop, length}, kSlate); }).Build();
 }
 
 MeshPtr MakeTunnel() {
   MeshBuilder hill;
-  hill.Lump({0, 0, 9}, {8, 7, 8.8f}, kLawn, 11, 1, 0.06f).Lump({-7, 0, 11}, {7, 4.5f, 6}, kGrass, 12, 1, 0.1f);
+  hill.Lump({0, 0, 9}, {8, 7, 8.8f}, kLawn, 11, 1, 0.06f)
+      .Lump({-7, 0, 11}, {7, 4.5f, 6}, kGrass, 12, 1, 0.1f);
   hill.Block({0, 0, 2.5f}, {6, 5.2f, 5}, kStone).Block({0, 5.2f, 0.4f}, {6.6f, 0.6f, 1.2f}, kBrickRed);
   Figure mouth = Arc({0, 2.6f}, 1.9f, 0, 180, 6);
   mouth.insert(mouth.end(), {{-1.9f, 0}, {1.9f, 0}});

@@ -26,7 +26,11 @@ void Pavement(MeshBuilder& street, float length) {
 
 std::vector<Vec3> Outline(Vec2 size, float y) {
   const Vec2 half = size / 2.0f;
-  return {{-half.x, y, -half.y}, {-half.x, y, half.y}, {half.x, y, half.y}, {half.x, y, -half.y}, {-half.x, y, -half.y}};
+  return {{-half.x, y, -half.y},
+          {-half.x, y, half.y},
+          {half.x, y, half.y},
+          {half.x, y, -half.y},
+          {-half.x, y, -half.y}};
 }
 
 }  // namespace
@@ -49,7 +53,8 @@ MeshPtr MakeJunction(std::array<bool, 4> open) {
   junction.Plane({0, kRoadLevel, 0}, Vec2{kStreetWidth}, kAsphalt);
   for (int side = 0; side < std::ssize(open); ++side) {
     junction.Push({0, 0, 0}, {0, (side - 1) * 90, 0});
-    junction.Block({kPavementMiddle, 0, kPavementMiddle}, {kPavementWidth, kPavementLevel, kPavementWidth}, kKerb);
+    junction.Block({kPavementMiddle, 0, kPavementMiddle}, {kPavementWidth, kPavementLevel, kPavementWidth},
+                   kKerb);
     if (!open[side]) Pavement(junction, kRoadWidth);
     junction.Pop();
   }
@@ -60,7 +65,8 @@ MeshPtr MakeRoller() {
   MeshBuilder roller;
   roller.Cylinder({-2.8f, 0.8f, 0.9f}, {2.8f, 0.8f, 0.9f}, 0.8f, kSteel);
   roller.Cylinder({-1.2f, 0.6f, -1.4f}, {1.2f, 0.6f, -1.4f}, 0.6f, kTyre);
-  roller.BevelBlock({0, 0.7f, -0.8f}, {2, 1, 2.6f}, 0.15f, kMachineYellow).Block({0, 1.7f, -1.1f}, {1.4f, 0.7f, 1.3f}, kGlass);
+  roller.BevelBlock({0, 0.7f, -0.8f}, {2, 1, 2.6f}, 0.15f, kMachineYellow)
+      .Block({0, 1.7f, -1.1f}, {1.4f, 0.7f, 1.3f}, kGlass);
   return roller.Block({0, 2.4f, -1.1f}, {1.7f, 0.15f, 1.6f}, kMachineYellow).Build();
 }
 
@@ -75,7 +81,8 @@ MeshPtr MakePlot(Vec2 size) {
   for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
     const Vec3 from = corners[side];
     const Vec3 way = corners[side + 1] - from;
-    plot.Block(from, {0.3f, kPegHeight, 0.3f}, kWood).Block(from + way / 2.0f, {0.22f, kPegHeight, 0.22f}, kWood);
+    plot.Block(from, {0.3f, kPegHeight, 0.3f}, kWood)
+        .Block(from + way / 2.0f, {0.22f, kPegHeight, 0.22f}, kWood);
     const int dashes = static_cast<int>(std::round(glm::length(way) / kDash));
     const Vec3 dash = way / static_cast<float>(dashes);
     for (int index = 0; index < dashes; ++index) {
@@ -86,11 +93,15 @@ MeshPtr MakePlot(Vec2 size) {
 
   // A board with the picture of a house.
   plot.Push({-taped.x / 2 + 2, 0, -taped.y / 2 - 0.2f}).Block({0, 0, 0.1f}, {0.2f, 1.2f, 0.15f}, kWood);
-  plot.Push({0, 1, 0}, {20, 0, 0}).Block({0, 0, 0}, {2, 1.6f, 0.12f}, kBlue).Panel({0, 0.5f, -0.09f}, {0.9f, 0.6f}, kPaintWhite);
+  plot.Push({0, 1, 0}, {20, 0, 0})
+      .Block({0, 0, 0}, {2, 1.6f, 0.12f}, kBlue)
+      .Panel({0, 0.5f, -0.09f}, {0.9f, 0.6f}, kPaintWhite);
   plot.Face({{-0.7f, 0.8f, -0.09f}, {0, 1.4f, -0.09f}, {0.7f, 0.8f, -0.09f}}, -kForward, kPaintWhite);
   return plot.Pop().Pop().Build();
 }
 
-MeshPtr MakeFinishingFrame(Vec2 size) { return MeshBuilder().Strip(Outline(size, 0), 0.22f, kGold, 0.14f).Build(); }
+MeshPtr MakeFinishingFrame(Vec2 size) {
+  return MeshBuilder().Strip(Outline(size, 0), 0.22f, kGold, 0.14f).Build();
+}
 
 }  // namespace pelvaro::streets

@@ -12,7 +12,9 @@ using namespace palette;
 
 MeshPtr MakeCanalWalls(Vec2 size, float depth) {
   MeshBuilder walls;
-  walls.MirrorX([&] { walls.Panel({size.x / 2, -depth / 2, 0}, {size.y, depth}, kSandstone.Darker(0.12f), -kRight); });
+  walls.MirrorX([&] {
+    walls.Panel({size.x / 2, -depth / 2, 0}, {size.y, depth}, kSandstone.Darker(0.12f), -kRight);
+  });
   walls.MirrorZ([&] { walls.Panel({0, -depth / 2, size.y / 2}, {size.x, depth}, kSandstone.Darker(0.12f)); });
   return walls.Build();
 }
@@ -21,8 +23,13 @@ MeshPtr MakeQuay(Vec2 size) {
   constexpr float kWidth = 0.9f;
   constexpr float kHeight = 0.04f;
   MeshBuilder quay;
-  quay.MirrorX([&] { quay.Plane({(size.x + kWidth) / 2, kHeight, 0}, {kWidth, size.y + 2 * kWidth}, kKerb); });
-  return quay.MirrorZ([&] { quay.Plane({0, kHeight, (size.y + kWidth) / 2}, {size.x, kWidth}, kKerb); }).Build();
+  quay.MirrorX([&] {
+    quay.Plane({(size.x + kWidth) / 2, kHeight, 0}, {kWidth, size.y + 2 * kWidth}, kKerb);
+  });
+  return quay.MirrorZ([&] {
+               quay.Plane({0, kHeight, (size.y + kWidth) / 2}, {size.x, kWidth}, kKerb);
+             })
+      .Build();
 }
 
 MeshPtr MakeWater(Vec2 size) {
@@ -40,7 +47,10 @@ MeshPtr MakeWater(Vec2 size) {
 MeshPtr MakeBoat(Color hull) {
   const Figure plan{{-0.9f, -2}, {0.9f, -2}, {1.1f, 0.6f}, {0, 2.6f}, {-1.1f, 0.6f}};
   MeshBuilder boat;
-  boat.ExtrudeY(plan, 0, 0.6f, hull).Push({0, 0, 0}, {0, 0, 0}, {0.78f, 1, 0.86f}).Polygon(plan, 0.63f, kSandstone).Pop();
+  boat.ExtrudeY(plan, 0, 0.6f, hull)
+      .Push({0, 0, 0}, {0, 0, 0}, {0.78f, 1, 0.86f})
+      .Polygon(plan, 0.63f, kSandstone)
+      .Pop();
   boat.Block({0, 0.6f, 0.5f}, {0.14f, 4, 0.14f}, kWood).Push({0, 0, 0.5f}, {0, 35, 0});
   boat.ExtrudeX({{-0.1f, 1.1f}, {-0.1f, 4.5f}, {-2.3f, 1.1f}}, -0.04f, 0.04f, kPaintWhite);
   return boat.ExtrudeX({{0.1f, 1.1f}, {0.1f, 3.8f}, {1.5f, 1.1f}}, -0.04f, 0.04f, kButter).Pop().Build();

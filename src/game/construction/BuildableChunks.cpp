@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/core/GameManager.h"
 #include "game/world/PathFollower.h"
+#include "game/world/effects/ParticleManager.h"
 
 namespace pelvaro {
 namespace {
@@ -33,6 +34,7 @@ void BuildableChunks::MoveToTarget() {
   if (glm::distance(position, _targetPosition) >= PathFollower::kReach) return;
 
   _moveToTarget = false;
+  ParticleManager::Instance()->GetBlockParticle(_targetPosition);
   target.Show();
   SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "game/construction/Buildable.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/core/EventManagerScript.h"
+#include "game/world/effects/ParticleManager.h"
 
 namespace pelvaro {
 namespace {
@@ -51,6 +52,8 @@ void BuildablePart::GetBuildAble() {
       Log::Warning("Building Not Found");
     }
     construction.SetLeftCameraBoundary();
+  } else {
+    buildable = ParticleManager::Instance()->GetRoadChunk(targetObject->Position());
   }
   if (buildable) buildable->Owner().SetAngles({0, angle, 0});
 }
@@ -86,7 +89,12 @@ Routine BuildablePart::ShowFinishedLookAfterSweep() {
   ShowFinishedLook();
 }
 
-void BuildablePart::ShowFinishedLook() { StartRoutine(ShowExtraObjects()); }
+void BuildablePart::ShowFinishedLook() {
+  const GameData& world = ParticleManager::Instance()->gameData;
+  meshRenderer->material = isBuilding ? world.defaultBuildingMaterial : world.defaultRoadMaterial;
+  for (const Ref<Model>& surface : baseMeshRenderer) surface->material = meshRenderer->material;
+  StartRoutine(ShowExtraObjects());
+}
 
 Routine BuildablePart::ShowExtraObjects() {
   for (const Ref<Object>& extra : extraObjects) {

@@ -37,6 +37,7 @@ class BuildablePart : public engine::Component {
   /// The turn of the stones model about the vertical axis.
   int angle = 90;
   engine::Ref<engine::Model> meshRenderer;
+  /// Further surfaces that take the finished look.
   std::vector<engine::Ref<engine::Model>> baseMeshRenderer;
   /// They spring up one after another when the part is finished.
   std::vector<engine::Ref<engine::Object>> extraObjects;

@@ -1,6 +1,7 @@
 #include "game/construction/ConstructionManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/storage/Store.h"
 #include "game/analytics/AnalyticEvents.h"
@@ -8,6 +9,9 @@
 #include "game/construction/BuildablePart.h"
 #include "game/core/GameManager.h"
 #include "game/sdk/device/LoadingAnimation.h"
+#include "game/world/CameraController.h"
+#include "game/world/layers/LayerManager.h"
+#include "game/world/machines/MachineManagers.h"
 
 namespace pelvaro {
 namespace {
@@ -20,6 +24,17 @@ constexpr int kTrucksPerRoad = 2;
 constexpr int kNoTarget = 1;
 constexpr int kPartsPerReport = 10;
 constexpr double kSecondLoadDelay = 5;
+
+/// Indices into the camera's tables of limits.
+struct CameraLimits {
+  int lastBuildingCounter;
+  int left;
+  int bottom;
+};
+
+constexpr CameraLimits kCameraLimits[] = {{4, 0, 0},  {7, 1, 1},  {9, 2, 1},      {11, 2, 2},
+                                          {12, 3, 2}, {14, 3, 3}, {16, 4, 3},     {19, 4, 4},
+                                          {25, 4, 5}, {26, 5, 5}, {INT_MAX, 6, 6}};
 
 }  // namespace
 
@@ -118,12 +133,17 @@ void ConstructionManager::UpdateCount(bool isBuilding) {
     SaveData();
     GameManager::Instance()->SaveData();
   }
+  if (!HasPartsLeft()) MachineManagers::Instance()->HideAllLoaders();
   if (buildableIndex % kPartsPerReport == 0) {
     AnalyticEvents::Log_BuildChunk_Complete_Event(std::to_string(buildableIndex));
   }
 }
 
-void ConstructionManager::SetLeftCameraBoundary() {}
+void ConstructionManager::SetLeftCameraBoundary() {
+  const auto* limits = std::ranges::find_if(
+      kCameraLimits, [this](const CameraLimits& row) { return buildingCounter <= row.lastBuildingCounter; });
+  LayerManager::Instance()->cameraController->SetCameraLeftBoundary(limits->left, limits->bottom);
+}
 
 void ConstructionManager::ActiveCurrentBuilding() {
   if (HasModelsToLoad()) {

@@ -5,8 +5,8 @@
 
 namespace pelvaro {
 
-/// The canal's reveal, played when this object is first shown: the ground shakes and sinks, water rises and the
-/// bridge springs up. Once it has been seen, the canal is simply open.
+/// The canal's reveal, played when this object is first shown: the ground shakes and sinks, water rises and
+/// the bridge springs up. Once it has been seen, the canal is simply open.
 class ShakeOnEnable : public engine::Component {
  public:
   /// 0 again after a prestige.

@@ -40,11 +40,17 @@ Object& BuildWater(Object& canal, const MaterialPtr& flat) {
 /// They grow from the canal's bed, so nothing of them shows while they are flat.
 Object& BuildBridges(Object& canal, const MaterialPtr& flat) {
   Object& bridges = canal.AddChild("bridge", -kUp * (kDepth + 0.2f)).SetActive(false);
-  bridges.AddChild("quay").SetPosition(canal.Position()).Add<Model>(waterfront::MakeQuay(city::kCanal.Size()), flat);
-  const MeshPtr span = MeshBuilder().Append(*streets::MakeStretch()).Append(*waterfront::MakeBridgeArches()).Build();
+  bridges.AddChild("quay")
+      .SetPosition(canal.Position())
+      .Add<Model>(waterfront::MakeQuay(city::kCanal.Size()), flat);
+  const MeshPtr span =
+      MeshBuilder().Append(*streets::MakeStretch()).Append(*waterfront::MakeBridgeArches()).Build();
   for (const city::Street& street : city::Plan::Current().streets) {
     if (!street.isBridge) continue;
-    bridges.AddChild("span").SetPosition({street.Middle().x, 0, street.Middle().y}).SetAngles({0, 90, 0}).Add<Model>(span);
+    bridges.AddChild("span")
+        .SetPosition({street.Middle().x, 0, street.Middle().y})
+        .SetAngles({0, 90, 0})
+        .Add<Model>(span);
   }
   return bridges;
 }

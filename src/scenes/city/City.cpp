@@ -81,7 +81,8 @@ class PartBuilder {
     }
     MeshPtr& mesh = _junctions[arms];
     if (!mesh) mesh = std::make_shared<Mesh>(WithoutPattern(*streets::MakeJunction(arms)));
-    Object& junction = street.AddChild("junction").SetPosition({centre.x, 0, centre.y}).SetAngles({0, quarters * 90, 0});
+    Object& junction =
+        street.AddChild("junction").SetPosition({centre.x, 0, centre.y}).SetAngles({0, quarters * 90, 0});
     return junction.Add<Model>(mesh, BrickSheet::Current().seeThrough);
   }
 
@@ -116,7 +117,8 @@ ConstructionManager& BuildCity(Object& root) {
   PartBuilder builder(city);
   auto& construction = root.AddChild("ConstructionManager").Add<ConstructionManager>();
   for (const city::Part& step : plan.parts) {
-    BuildablePart& part = step.isBuilding ? builder.Building(plan.lots[step.index]) : builder.Road(plan.streets[step.index]);
+    BuildablePart& part =
+        step.isBuilding ? builder.Building(plan.lots[step.index]) : builder.Road(plan.streets[step.index]);
     construction.buildableParts.push_back(part);
     construction.buildablePath.push_back(AddPaths(part.Owner(), step.ways));
     construction.buildableBackPath.push_back(AddPaths(part.Owner(), step.waysBack));

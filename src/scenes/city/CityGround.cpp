@@ -94,7 +94,8 @@ void BuildPark(Object& city) {
 
 void BuildRailway(Object& railway, const MaterialPtr& flat) {
   const float length = glm::distance(city::kNorthTunnel, city::kSouthTunnel);
-  railway.AddChild("track", (city::kNorthTunnel + city::kSouthTunnel) / 2.0f).Add<Model>(railway::MakeTrack(length), flat);
+  railway.AddChild("track", (city::kNorthTunnel + city::kSouthTunnel) / 2.0f)
+      .Add<Model>(railway::MakeTrack(length), flat);
   const MeshPtr tunnel = railway::MakeTunnel();
   railway.AddChild("northTunnel", city::kNorthTunnel).Add<Model>(tunnel);
   railway.AddChild("southTunnel", city::kSouthTunnel).SetLocalAngles({0, 180, 0}).Add<Model>(tunnel);
@@ -103,7 +104,8 @@ void BuildRailway(Object& railway, const MaterialPtr& flat) {
 }  // namespace
 
 Object& AddProp(Object& lot, const BuildingDesign::Placed& placed) {
-  Object& prop = lot.AddChild("prop", placed.position).SetLocalAngles({0, placed.turn, 0}).SetLocalScale(placed.scale);
+  Object& prop =
+      lot.AddChild("prop", placed.position).SetLocalAngles({0, placed.turn, 0}).SetLocalScale(placed.scale);
   prop.Add<Model>(PropMesh(placed.prop)).tint = placed.tint;
   return prop;
 }

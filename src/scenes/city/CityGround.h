@@ -5,7 +5,8 @@
 
 namespace pelvaro {
 
-/// What is there before anything is built: grass, the tracks of future streets, trees, the park and the railway.
+/// What is there before anything is built: grass, the tracks of future streets, trees, the park and the
+/// railway.
 void BuildCityGround(engine::Object& city);
 
 /// One tree, lamp or hedge of a lot.

@@ -30,7 +30,9 @@ Vec2 Junction(int column, int row) {
   return Vec2{site::kCityGate.x + kStreetWidth / 2, site::kCityGate.z} - Vec2{column + 1, row} * kPitch;
 }
 
-Rect Block(int column, int row) { return Rect::Around(Junction(column, row) + kPitch / 2, Vec2{kStretchLength}); }
+Rect Block(int column, int row) {
+  return Rect::Around(Junction(column, row) + kPitch / 2, Vec2{kStretchLength});
+}
 
 std::vector<Lot> LotsInOrder() {
   using namespace recipes;
@@ -81,7 +83,8 @@ std::vector<int> StreetsBeside(const Rect& area, const std::vector<Street>& all)
   std::vector<int> beside;
   for (int index = 0; index < std::ssize(all); ++index) {
     const Vec2 middle = all[index].Middle();
-    if (glm::distance(middle, glm::clamp(middle, area.min, area.max)) < kFarthestStreet) beside.push_back(index);
+    if (glm::distance(middle, glm::clamp(middle, area.min, area.max)) < kFarthestStreet)
+      beside.push_back(index);
   }
   return beside;
 }

@@ -8,8 +8,8 @@
 #include "art/city/bricks/Mason.h"
 #include "engine/scene/Math.h"
 
-/// Where everything stands in the city, and in which order it is built. As in the site plan, a `Vec2` or `Rect`
-/// is (x, z). A "part" is an index into `ConstructionManager::buildableParts`.
+/// Where everything stands in the city, and in which order it is built. As in the site plan, a `Vec2` or
+/// `Rect` is (x, z). A "part" is an index into `ConstructionManager::buildableParts`.
 namespace pelvaro::city {
 
 using Line = std::vector<engine::Vec3>;

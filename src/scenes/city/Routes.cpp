@@ -63,7 +63,8 @@ void Routes::FindWays() {
         const Street& street = _streets[next];
         if (street.from != junction && street.to != junction) continue;
         const bool turns = street.RunsAlongX() != _streets[before].RunsAlongX();
-        const int cost = _ways[before].cost + (_built[next] ? kBuiltCost : kUnbuiltCost) + (turns ? kTurnCost : 0);
+        const int cost =
+            _ways[before].cost + (_built[next] ? kBuiltCost : kUnbuiltCost) + (turns ? kTurnCost : 0);
         if (cost >= _ways[next].cost) continue;
         _ways[next] = {cost, before, junction, street.from == junction ? street.to : street.from};
         improved = true;

@@ -52,7 +52,8 @@ Template BuildingTemplate(const city::Lot& lot) {
 void RegisterBuildingModels() {
   int number = 0;
   for (const city::Lot& lot : city::Plan::Current().lots) {
-    Assets::Register(ConstructionManager::BuildingAddress(++number), [&lot] { return BuildingTemplate(lot); });
+    Assets::Register(ConstructionManager::BuildingAddress(++number),
+                     [&lot] { return BuildingTemplate(lot); });
   }
 }
 

@@ -2,8 +2,8 @@
 
 namespace pelvaro {
 
-/// A box of cells, counted from the south-west corner of a lot: `{x, z, width, depth, height}`, then the course
-/// it stands on when that is not the ground.
+/// A box of cells, counted from the south-west corner of a lot: `{x, z, width, depth, height}`, then the
+/// course it stands on when that is not the ground.
 struct Block {
   int x = 0;
   int z = 0;

@@ -110,7 +110,8 @@ class Mesher {
     const Paint paint = _bricks.PaintAt(first);
     int height = 0;
     for (; height < LongestRun(paint.finish) && isRowBare(height); ++height) {
-      for (int across = 0; across < width; ++across) _covered[_bricks.IndexOf(cellAt(across, height))] |= 1 << side;
+      for (int across = 0; across < width; ++across)
+        _covered[_bricks.IndexOf(cellAt(across, height))] |= 1 << side;
     }
     AddFace(kSides[side], first, {width, height}, paint);
   }
@@ -124,8 +125,8 @@ class Mesher {
       point[side.across] += corner.x * size.x;
       point[side.up] += corner.y * size.y;
       const Vec2 onSheet = piece.min + piece.Size() * corner;
-      _vertices.push_back(
-          {_bricks.ToLocal(point), side.normal, BrickSheet::Uv(onSheet.x, onSheet.y), Rgba8::From(paint.color)});
+      _vertices.push_back({_bricks.ToLocal(point), side.normal, BrickSheet::Uv(onSheet.x, onSheet.y),
+                           Rgba8::From(paint.color)});
     }
     _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

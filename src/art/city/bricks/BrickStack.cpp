@@ -7,7 +7,8 @@
 
 namespace pelvaro {
 
-BrickStack::BrickStack(std::shared_ptr<const Brickwork> plan) : _plan(std::move(plan)), _laid(_plan->Size()) {}
+BrickStack::BrickStack(std::shared_ptr<const Brickwork> plan)
+    : _plan(std::move(plan)), _laid(_plan->Size()) {}
 
 void BrickStack::Lay(Cell cell) {
   _laid.Set(cell, _plan->PaintAt(cell));

@@ -40,7 +40,8 @@ class Brickwork {
 
  private:
   bool Contains(Cell cell) const {
-    return cell.x >= 0 && cell.y >= 0 && cell.z >= 0 && cell.x < _size.x && cell.y < _size.y && cell.z < _size.z;
+    return cell.x >= 0 && cell.y >= 0 && cell.z >= 0 && cell.x < _size.x && cell.y < _size.y &&
+           cell.z < _size.z;
   }
   bool TouchesAir(Cell cell) const;
 

@@ -24,7 +24,8 @@ void ForEachCell(Block block, Visit&& visit) {
 }
 
 bool Covers(Block block, Cell cell) {
-  return cell.x >= block.x && cell.z >= block.z && cell.x < block.x + block.width && cell.z < block.z + block.depth;
+  return cell.x >= block.x && cell.z >= block.z && cell.x < block.x + block.width &&
+         cell.z < block.z + block.depth;
 }
 
 bool IsOnRim(Block block, Cell cell) { return !Covers(block.Grown(-1), cell); }
@@ -151,7 +152,8 @@ void Mason::Battlements(Block walls, Paint paint) {
   const Block crown = walls.Above(1);
   const auto isMerlon = [](int offset, int length) { return std::min(offset, length - 1 - offset) % 4 < 2; };
   ForEachCell(crown, [&](Cell cell) {
-    if (IsOnRim(crown, cell) && isMerlon(cell.x - crown.x, crown.width) && isMerlon(cell.z - crown.z, crown.depth)) {
+    if (IsOnRim(crown, cell) && isMerlon(cell.x - crown.x, crown.width) &&
+        isMerlon(cell.z - crown.z, crown.depth)) {
       _design.bricks.Set(cell, paint);
     }
   });

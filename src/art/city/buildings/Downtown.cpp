@@ -23,7 +23,9 @@ void Hospital(Mason& m) {
   m.Flat(casualty, kPaintWhite, Smooth(kSlate));
   m.South(casualty).Patch(1, 0, 5, 5, Slats(kPaintWhite)).Window(8, 2, 5, 3);
   m.East(casualty).Windows(3, 2, 3, 3);
-  m.trim.Push({23, 8.1f, 11}).Ring({0, 0, 0}, 4.4f, 5.1f, kGold, 16).Plane({0, 0, 0}, {2.2f, 0.9f}, kPaintWhite);
+  m.trim.Push({23, 8.1f, 11})
+      .Ring({0, 0, 0}, 4.4f, 5.1f, kGold, 16)
+      .Plane({0, 0, 0}, {2.2f, 0.9f}, kPaintWhite);
   m.trim.MirrorX([&] { m.trim.Plane({1.55f, 0, 0}, {0.9f, 5}, kPaintWhite); }).Pop();
 
   m.Pave({5, 0}, {26, 18}, kPaving);
@@ -38,7 +40,8 @@ void Factory(Mason& m) {
   // Three saw teeth, glazed towards the east.
   for (int tooth = 0; tooth < 3; ++tooth) {
     const int x = shed.x + tooth * 7;
-    for (int step = 0; step < 4; ++step) m.Box({x + step * 2, shed.z, 7 - step * 2, shed.depth, 1, 10 + step}, kSlate);
+    for (int step = 0; step < 4; ++step)
+      m.Box({x + step * 2, shed.z, 7 - step * 2, shed.depth, 1, 10 + step}, kSlate);
     m.East({x, shed.z, 7, shed.depth, 4, 10}).Window(1, 0, shed.depth - 2, 3);
   }
   m.South(shed).Patch(2, 0, 6, 6, Slats(kMachineYellow)).Window(10, 3, 4, 5).Window(15, 3, 4, 5);
@@ -146,7 +149,8 @@ void Skyscraper(Mason& m) {
     m.East(stage).Windows(bays, 1, 3, height - 2);
   }
   const int tip = m.Hip(stage.Grown(-2), kGold, {3, 1}).Top();
-  m.trim.Taper({16, tip, 17}, {1, 9, 1}, {0.2f, 0.2f}, kPaintWhite).Sphere({16, tip + 9, 17}, 0.7f, kSignalRed, 0);
+  m.trim.Taper({16, tip, 17}, {1, 9, 1}, {0.2f, 0.2f}, kPaintWhite)
+      .Sphere({16, tip + 9, 17}, 0.7f, kSignalRed, 0);
   const Block porch = m.Box({11, 1, 10, 2, 8}, kNavy);
   m.Box(porch.Above(1), kGold);
   m.South(porch).Door(2, kGold, 6, 6);

@@ -94,7 +94,12 @@ void RailwayStation(Mason& m) {
 
   const Block hall = m.Box({6, 23, 18, 18, 12}, kCream);
   m.Vault(hall, AlongX, 8, kCopper, kCream);
-  m.East(hall).Door(6, kTeal, 6, 6).Window(1, 2, 3, 4).Window(14, 2, 3, 4).Window(2, 8, 14, 4).Clock(9, 15.5f, 2.7f);
+  m.East(hall)
+      .Door(6, kTeal, 6, 6)
+      .Window(1, 2, 3, 4)
+      .Window(14, 2, 3, 4)
+      .Window(2, 8, 14, 4)
+      .Clock(9, 15.5f, 2.7f);
   for (const int z : {4, 44}) {
     const Block canopy = m.Box({24, z, 5, 16, 1, 7}, kTeal);
     m.Box({28, z, 1, 16, 1, 7}, kPaintWhite);
@@ -118,7 +123,8 @@ void Pagoda(Mason& m) {
     storey.height = 7;
     m.Corners(m.Box(storey, kCream), kSignalRed);
     m.Band(storey, 0, kSignalRed);
-    for (Facade side : {m.South(storey), m.East(storey)}) side.Patch(2, 1, storey.width - 4, 4, {kSignalRed, Finish::Door});
+    for (Facade side : {m.South(storey), m.East(storey)})
+      side.Patch(2, 1, storey.width - 4, 4, {kSignalRed, Finish::Door});
     const Block eaves = storey.Grown(2);
     below = m.Hip(eaves, kTeal, level < 3 ? Mason::kGentle : Mason::kEven, level < 3 ? 3 : 6);
     m.Corners(eaves.Above(2).Grown(1), kGold);
@@ -144,10 +150,12 @@ void Observatory(Mason& m) {
   m.Dome(centre, drum.Top() + 1, 9, 9, kSky);
   m.South(drum).Window(7, 2, 4, 3).Patch(7, 8, 4, 9, Smooth(kNavy));
   m.East(drum).Window(7, 2, 4, 3);
-  m.trim.Cone({13, 18, 16}, {13, 26, 8}, 1.3f, 1.9f, kPaintWhite, 8).Cylinder({13, 25.5f, 8.5f}, {13, 26.7f, 7.3f}, 2.2f, kGold, 8);
+  m.trim.Cone({13, 18, 16}, {13, 26, 8}, 1.3f, 1.9f, kPaintWhite, 8)
+      .Cylinder({13, 25.5f, 8.5f}, {13, 26.7f, 7.3f}, 2.2f, kGold, 8);
   // A dish beside the dome.
   m.Box({25, 12, 2, 2, 3, 7}, kPaintWhite);
-  m.trim.Push({26, 10, 13}, {-30, -40, 0}).Lathe({0, 0, 0}, {{0, 0}, {3.4f, 1.8f}, {0, 0.7f}}, kPaintWhite, 10);
+  m.trim.Push({26, 10, 13}, {-30, -40, 0})
+      .Lathe({0, 0, 0}, {{0, 0}, {3.4f, 1.8f}, {0, 0.7f}}, kPaintWhite, 10);
   m.trim.Block({0, 0.5f, 0}, {0.4f, 3, 0.4f}, kSignalRed).Pop();
 
   m.Pave({13.5f, 0}, {5, 8}, kPaving);
@@ -195,8 +203,9 @@ void Stadium(Mason& m) {
   const Block gate = m.Box({34, 3, 12, 3, 11}, kBlue);
   m.South(gate).Door(3, kGold, 6, 5).Picture(3, 6, {"######", ".####.", "..##..", ".####."}, Smooth(kGold));
   const Block board = m.Box({31, 49, 18, 1, 8, 10}, Smooth(kNavy));
-  m.South(board).Picture(2, 1, {"###........#..", "..#.......##..", "###..###...#..", "#..........#..", "###.......###."},
-                         Smooth(kLamplight));
+  m.South(board).Picture(
+      2, 1, {"###........#..", "..#.......##..", "###..###...#..", "#..........#..", "###.......###."},
+      Smooth(kLamplight));
   for (const int x : {10, 69}) {
     for (const int z : {7, 48}) {
       m.Box({x, z, 1, 1, 19}, Smooth(kSteel));

@@ -12,12 +12,18 @@ void Supermarket(Mason& m) {
   const Block deck = m.Flat(hall, kLeaf, kDeck);
   for (const int x : {2, 7}) Vent(m, deck, x, 9);
   for (const int z : {19, 24}) m.Box({21, z, 6, 3, 1, 8}, kWindow);
-  m.South(hall).Window(1, 1, 8, 3).Window(19, 1, 8, 3).Awning(0, 6, 9, kTruckOrange).Awning(19, 6, 9, kTruckOrange);
+  m.South(hall)
+      .Window(1, 1, 8, 3)
+      .Window(19, 1, 8, 3)
+      .Awning(0, 6, 9, kTruckOrange)
+      .Awning(19, 6, 9, kTruckOrange);
   m.East(hall).Patch(8, 0, 6, 5, Slats(kTruckOrange)).Window(2, 2, 4, 3);
   const Block porch = m.Box({11, 12, 10, 3, 15}, kLeaf);
   m.Box(porch.Above(1), kPaintWhite);
-  m.South(porch).Window(2, 0, 6, 5).Picture(1, 7, {"##......", ".#######", ".#######", ".######.", ".#......", ".######.", "..#..#.."},
-                                            Smooth(kPaintWhite));
+  m.South(porch)
+      .Window(2, 0, 6, 5)
+      .Picture(1, 7, {"##......", ".#######", ".#######", ".######.", ".#......", ".######.", "..#..#.."},
+               Smooth(kPaintWhite));
 
   m.Pave({1, 0}, {30, 14}, kPaving);
   ParkingBays(m, {2, 0.5f}, 6);
@@ -74,7 +80,8 @@ void School(Mason& m) {
 
   m.Pave({13.5f, 0}, {5, 15}, kPaving);
   m.Pave({1.5f, 2}, {10.5f, 12}, kCoral);
-  m.trim.Ring({6.75f, 0.15f, 8}, 1.8f, 2.2f, kPaintWhite, 10).Plane({6.75f, 0.15f, 8}, {10.5f, 0.4f}, kPaintWhite);
+  m.trim.Ring({6.75f, 0.15f, 8}, 1.8f, 2.2f, kPaintWhite, 10)
+      .Plane({6.75f, 0.15f, 8}, {10.5f, 0.4f}, kPaintWhite);
   // The school bus.
   const Block bus = m.Box({20, 3, 11, 4, 4, 1}, Smooth(kMachineYellow));
   m.South(bus).Window(1, 1, 9, 2);
@@ -121,11 +128,18 @@ void Cinema(Mason& m) {
   m.Box(front.Above(1), kGold);
   const Block crest = m.Box({9, 12, 12, 3, 6, 14}, kNavy);
   m.Box(m.Box(crest.Above(1), kGold).Above(1).Grown(-3, 0), kGold);
-  m.South(front).Door(7, kSignalRed, 10, 5).Window(2, 1, 3, 4).Window(19, 1, 3, 4).Window(2, 9, 3, 4).Window(19, 9, 3, 4);
-  m.South(front).Picture(8, 11, {"...##...", "...##...", "########", ".######.", "..####..", ".######.", ".##..##."},
+  m.South(front)
+      .Door(7, kSignalRed, 10, 5)
+      .Window(2, 1, 3, 4)
+      .Window(19, 1, 3, 4)
+      .Window(2, 9, 3, 4)
+      .Window(19, 9, 3, 4);
+  m.South(front).Picture(8, 11,
+                         {"...##...", "...##...", "########", ".######.", "..####..", ".######.", ".##..##."},
                          Smooth(kGold));
   const Block marquee = m.Box({8, 9, 14, 3, 2, 7}, Smooth(kSignalRed));
-  for (int bulb = 1; bulb < marquee.width; bulb += 3) m.South(marquee).Patch(bulb, 0, 1, 1, Smooth(kLamplight));
+  for (int bulb = 1; bulb < marquee.width; bulb += 3)
+    m.South(marquee).Patch(bulb, 0, 1, 1, Smooth(kLamplight));
 
   // A tub of popcorn.
   const Block tub = m.Box({25, 3, 5, 5, 5}, Smooth(kPaintWhite));
@@ -174,7 +188,8 @@ void Lighthouse(Mason& m) {
   constexpr int kStripe = 5;
   for (int stripe = 0; stripe < 6; ++stripe) {
     const float radius = static_cast<float>(6 - stripe / 2);
-    m.Round(centre, 2 + stripe * kStripe, kStripe, radius, radius, stripe % 2 == 0 ? kSignalRed : kPaintWhite);
+    m.Round(centre, 2 + stripe * kStripe, kStripe, radius, radius,
+            stripe % 2 == 0 ? kSignalRed : kPaintWhite);
   }
   const Block tower{5, 13, 12, 12, 30, 2};
   m.South(tower).Door(5, kNavy).Storeys(1, 6, 10);

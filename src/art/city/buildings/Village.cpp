@@ -129,7 +129,8 @@ void Windmill(Mason& m) {
   m.East(store).Door(2, kWood, 3, 4);
 
   m.Pave({12.5f, 0}, {3, 14}, kTrack);
-  for (const auto& [row, tulips] : {std::pair{2.0f, kSignalRed}, {5.0f, kGold}, {8.0f, kPink}, {11.0f, kPlum}}) {
+  for (const auto& [row, tulips] :
+       {std::pair{2.0f, kSignalRed}, {5.0f, kGold}, {8.0f, kPink}, {11.0f, kPlum}}) {
     m.trim.Block({24, 0, row}, {12, 0.7f, 1.6f}, tulips).Block({6, 0, row}, {9, 0.7f, 1.6f}, tulips);
   }
   m.Place(Prop::Tree, {{3, 28}, {28, 29}});
