@@ -75,10 +75,15 @@ void AddGround(Parent screen) {
 
 }  // namespace
 
-LoadingScreenParts LoadingScreen(Parent parent, std::string name, Caption hint) {
+Canvas& LoadingBackdrop(Parent parent, std::string name) {
   Canvas& screen = AddCanvas(parent, std::move(name), kOverTheGame);
   AddSky(screen);
   AddGround(screen);
+  return screen;
+}
+
+LoadingScreenParts LoadingScreen(Parent parent, std::string name, Caption hint) {
+  Canvas& screen = LoadingBackdrop(parent, std::move(name));
   AddLabel(screen, "titleShadow", "PELVARO", Outlined(186, kOrange.Darker(0.12f)))
       .At(0, 676)
       .Sized(1000, 240);

@@ -78,7 +78,7 @@ void BuildGdprCanvas(Object& root) {
 void BuildGround(Object& root) {
   BuildDataManager(root);
   root.AddChild("MemoryManager").Add<MemoryManager>();
-  LoadingScreen(root, "splash", Localised("Welcome"));
+  LoadingBackdrop(root, "backdrop");
 }
 
 void StartGame() { Scenes::LoadAsync("singletonScene"); }

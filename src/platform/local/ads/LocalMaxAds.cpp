@@ -10,6 +10,7 @@ namespace pelvaro {
 namespace {
 
 constexpr const char* kService = "max";
+constexpr float kViewRetrySeconds = 30;
 
 void RecordSwitch(const char* name, bool on) {
   LocalBackend::Current().Record(kService, name, {{"on", on ? 1 : 0}});
@@ -62,7 +63,13 @@ void LocalMaxAds::CreateView(AdKind kind, const std::string& unit, AdPosition po
   _views[unit] = {.kind = kind, .position = position};
   LocalBackend::Current().Record(kService, "create_view",
                                  {{"unit", unit}, {"position", static_cast<int>(position)}});
-  _server.Load(kind, unit, [this, unit] { Refresh(unit); });
+  LoadView(unit);
+}
+
+void LocalMaxAds::LoadView(const std::string& unit) {
+  if (!_views.contains(unit) || _server.CanShow(unit)) return;
+  _server.Load(_views[unit].kind, unit, [this, unit] { Refresh(unit); });
+  LocalBackend::Current().Later(kViewRetrySeconds, [this, unit] { LoadView(unit); });
 }
 
 void LocalMaxAds::SetViewParameter(const std::string& unit, const std::string& key,

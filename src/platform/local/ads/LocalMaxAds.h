@@ -44,6 +44,7 @@ class LocalMaxAds : public MaxAds {
     engine::Ref<engine::Object> object;
   };
 
+  void LoadView(const std::string& unit);
   void Refresh(const std::string& unit);
 
   LocalAdServer _server{"max"};
