@@ -53,8 +53,6 @@ TEST_F(Buildings, GrowFromHundredsOfStonesToThousandsAndRiseFromTheGround) {
     counts.push_back(stones.size());
     EXPECT_TRUE(std::ranges::is_sorted(stones, {}, [](const Cell& stone) { return stone.y; })) << lot.name;
     EXPECT_LT(design.bricks.Courses(), design.bricks.Size().y) << lot.name << " is cut off at the top";
-    printf("%s %zu tris %d h %g part %d\n", lot.name.c_str(), stones.size(),
-           design.FinishedMesh()->TriangleCount(), lot.height, lot.part);
 
     stage->DestroyChildren();
     stage->AddChild(lot.name).Add<Model>(design.FinishedMesh(), BrickSheet::Current().solid);

@@ -14,9 +14,10 @@ using namespace palette;
 
 MeshPtr Broadleaf(Color crown) {
   MeshBuilder tree;
-  tree.Box({0, 0.6f, 0}, {0.35f, 1.2f, 0.35f}, kWood, Sides::kWalls);
-  tree.Lump({0, 2, 0}, {1.3f, 1.2f, 1.3f}, crown, 3, 0, 0.08f);
-  return tree.Lump({0.35f, 2.85f, -0.2f}, {0.85f, 0.8f, 0.85f}, crown.Lighter(0.14f), 5, 0, 0.08f).Build();
+  tree.Box({0, 0.9f, 0}, {0.38f, 1.8f, 0.38f}, kWood, Sides::kWalls);
+  tree.Lump({0, 2.5f, 0}, {1.45f, 1.25f, 1.45f}, crown, 3, 0, 0.08f);
+  tree.Lump({-0.75f, 2.2f, -0.65f}, Vec3{0.85f}, crown.Lighter(0.07f), 4, 0, 0.08f);
+  return tree.Lump({0.5f, 3.3f, -0.1f}, {0.95f, 0.85f, 0.95f}, crown.Lighter(0.14f), 5, 0, 0.08f).Build();
 }
 
 MeshPtr Pine() {
@@ -30,8 +31,8 @@ MeshPtr Pine() {
 MeshPtr Lamp() {
   MeshBuilder lamp;
   lamp.Box({0, 1.1f, 0}, {0.16f, 2.2f, 0.16f}, kNavy, Sides::kWalls);
-  lamp.Box({0, 2.45f, 0}, {0.45f, 0.5f, 0.45f}, kLamplight, Sides::kWalls);
-  return lamp.Taper({0, 2.7f, 0}, {0.55f, 0.25f, 0.55f}, {0, 0}, kNavy).Build();
+  lamp.Box({0, 2.2f, 0}, {0.3f, 0.5f, 0.3f}, kNavy, Sides::kWalls);
+  return lamp.Sphere({0, 2.75f, 0}, 0.42f, kLamplight, 0).Build();
 }
 
 MeshPtr Bench() {

@@ -91,6 +91,14 @@ MeshPtr MakePlot(Vec2 size) {
     }
   }
 
+  // A chalk line where the walls will go, and a pallet of bricks.
+  plot.Strip(Outline(size - 6.5f, 0.06f), 0.14f, kCream);
+  plot.Push({taped.x / 2 - 1.3f, 0, -taped.y / 2 + 1.2f}, {0, 8, 0})
+      .Block({0, 0, 0}, {1.6f, 0.16f, 1.3f}, kWood);
+  plot.Block({0, 0.16f, 0}, {1.3f, 0.4f, 1}, kBrickRed)
+      .Block({-0.2f, 0.56f, 0.15f}, {0.8f, 0.35f, 0.6f}, kCoral)
+      .Pop();
+
   // A board with the picture of a house.
   plot.Push({-taped.x / 2 + 2, 0, -taped.y / 2 - 0.2f}).Block({0, 0, 0.1f}, {0.2f, 1.2f, 0.15f}, kWood);
   plot.Push({0, 1, 0}, {20, 0, 0})

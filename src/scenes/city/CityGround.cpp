@@ -19,6 +19,7 @@ using namespace engine;
 
 constexpr float kTrackLevel = 0.02f;
 constexpr float kTrackWidth = 5.4f;
+constexpr float kFootpathWidth = 2.2f;
 constexpr float kTreeSpacing = 4.2f;
 constexpr float kTreeRoom = 1.6f;
 
@@ -29,6 +30,16 @@ void Cover(MeshBuilder& ground, Rect area, float y, Color color) {
 
 Rect AreaOf(const city::Street& street, float width) {
   return Rect::Around(street.Middle(), glm::abs(street.to - street.from) + width);
+}
+
+/// The lots beside the haul road have no street in front of them, but a footpath.
+std::vector<Rect> Footpaths() {
+  std::vector<Rect> paths;
+  for (const city::Lot& lot : city::Plan::Current().lots) {
+    if (lot.area.max.x < site::kCity.max.x || lot.area.min.y > site::kCityGate.z) continue;
+    paths.push_back({lot.area.min - Vec2{0, kFootpathWidth}, {lot.area.max.x, lot.area.min.y}});
+  }
+  return paths;
 }
 
 MeshPtr MakeGround() {
@@ -43,6 +54,7 @@ MeshPtr MakeGround() {
   for (const city::Street& street : city::Plan::Current().streets) {
     if (!street.isBridge) Cover(ground, AreaOf(street, kTrackWidth), kTrackLevel, palette::kTrack);
   }
+  for (const Rect& path : Footpaths()) Cover(ground, path, kTrackLevel, palette::kKerb);
   return ground.Build();
 }
 
@@ -57,6 +69,7 @@ std::vector<Rect> AreasInUse() {
                          Rect::Around({line + 3, city::kSouthTunnel.z - hill.y / 2}, hill)};
   for (const city::Lot& lot : plan.lots) used.push_back(lot.area);
   for (const city::Street& street : plan.streets) used.push_back(AreaOf(street, streets::kStreetWidth));
+  std::ranges::copy(Footpaths(), std::back_inserter(used));
   for (Rect& area : used) area = {area.min - kTreeRoom, area.max + kTreeRoom};
   return used;
 }
@@ -81,6 +94,24 @@ void PlantTrees(Object& trees) {
       const Quat turn = FromAngles({0, scatter.Between(0, 360), 0});
       batch->Add(Compose(place, turn, Vec3{scatter.Between(0.9f, 1.4f)}));
     }
+  }
+}
+
+/// Along the footpaths, and across the street from every lot on the canal.
+void PlantAvenues(Object& trees) {
+  constexpr float kBank = 1.9f;
+  auto& avenue = trees.Add<InstanceBatch>(PropMesh(Prop::Tree));
+  const auto plant = [&](Vec2 place) {
+    avenue.Add(Compose({place.x, 0, place.y}, FromAngles({0, place.x * place.y, 0}), Vec3{0.8f}));
+  };
+  for (const Rect& path : Footpaths()) {
+    for (const float x : {-5.5f, 5.5f}) plant({path.Centre().x + x, path.min.y - 2.5f});
+  }
+  for (const city::Street& street : city::Plan::Current().streets) {
+    const float aside = street.Middle().x - city::kCanal.Centre().x;
+    if (street.RunsAlongX() || std::abs(aside) > streets::kStretchLength) continue;
+    const float bank = aside > 0 ? city::kCanal.max.x + kBank : city::kCanal.min.x - kBank;
+    for (const float z : {-4.0f, 4.0f}) plant({bank, street.Middle().y + z});
   }
 }
 
@@ -113,7 +144,8 @@ Object& AddProp(Object& lot, const BuildingDesign::Placed& placed) {
 void BuildCityGround(Object& city) {
   const MaterialPtr flat = MakeMaterial({.castsShadow = false});
   city.AddChild("ground").Add<Model>(MakeGround(), flat);
-  PlantTrees(city.AddChild("trees"));
+  PlantTrees(city.AddChild("groves"));
+  PlantAvenues(city.AddChild("avenues"));
   BuildPark(city);
   BuildRailway(city.AddChild("railway"), flat);
 }

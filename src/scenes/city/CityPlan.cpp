@@ -60,7 +60,7 @@ std::vector<Lot> LotsInOrder() {
           {"Apartments", Apartments, Block(5, 3)},
           {"Castle", Castle, Block(4, 0)},
           {"Stadium", Stadium, {{-147, -120}, {-107, -92}}},
-          {"TwinTowers", TwinTowers, Block(5, 1)},
+          {"OfficeTowers", OfficeTowers, Block(5, 1)},
           {"Skyscraper", Skyscraper, Block(5, 0)}};
 }
 

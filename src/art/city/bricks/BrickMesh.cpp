@@ -16,6 +16,8 @@ constexpr int kZ = 2;
 constexpr int kTallestPane = 5;
 constexpr int kTallestDoor = 8;
 constexpr float kPaneWidth = 2.6f;
+/// Lighter tops keep the steps of a roof apart.
+constexpr float kTopSheen = 0.07f;
 
 /// One of the ways a face can look, with the axes that run across it and up it.
 struct Side {
@@ -118,6 +120,7 @@ class Mesher {
 
   void AddFace(const Side& side, Cell first, Vec2 size, Paint paint) {
     const Rect piece = SheetPiece(paint.finish, side, first, size);
+    const Rgba8 color = Rgba8::From(side.normal.y > 0 ? paint.color.Lighter(kTopSheen) : paint.color);
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     for (Vec2 corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
       if (side.mirrored) corner.x = 1 - corner.x;
@@ -125,8 +128,7 @@ class Mesher {
       point[side.across] += corner.x * size.x;
       point[side.up] += corner.y * size.y;
       const Vec2 onSheet = piece.min + piece.Size() * corner;
-      _vertices.push_back({_bricks.ToLocal(point), side.normal, BrickSheet::Uv(onSheet.x, onSheet.y),
-                           Rgba8::From(paint.color)});
+      _vertices.push_back({_bricks.ToLocal(point), side.normal, BrickSheet::Uv(onSheet.x, onSheet.y), color});
     }
     _indices.insert(_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

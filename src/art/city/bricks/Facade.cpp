@@ -1,6 +1,6 @@
 #include "art/city/bricks/Facade.h"
 
-#include "art/Palette.h"
+#include "art/city/CityColors.h"
 
 namespace pelvaro {
 
@@ -72,14 +72,29 @@ Facade& Facade::Awning(int u, int v, int width, Color color) {
   return *this;
 }
 
-Facade& Facade::Clock(float u, float v, float radius) {
+Facade& Facade::Emblem(float u, float v, float radius, const std::function<void()>& shapes) {
   const bool isSouth = _side == Side::South;
   const Vec3 corner{_block.x + (isSouth ? 0 : _block.width), _block.y, _block.z};
-  _trim.Push(corner, {0, isSouth ? 0 : -90, 0}).Push({u, v, 0}, {-90, 0, 0}, Vec3{radius});
-  _trim.Disc({0, 0.1f, 0}, 1, palette::kTyre, 12).Disc({0, 0.13f, 0}, 0.84f, palette::kPaintWhite, 12);
-  _trim.Plane({0, 0.16f, 0.28f}, {0.16f, 0.72f}, palette::kTyre);
-  _trim.Plane({0.2f, 0.16f, 0}, {0.52f, 0.16f}, palette::kTyre).Pop().Pop();
+  _trim.Push(corner, {0, isSouth ? 0 : -90, 0}).Push({u, v, 0}, {-90, 0, 0}, {radius, 1, radius});
+  shapes();
+  _trim.Pop().Pop();
   return *this;
+}
+
+Facade& Facade::Clock(float u, float v, float radius) {
+  return Emblem(u, v, radius, [this] {
+    _trim.Disc({0, 0.1f, 0}, 1, palette::kNavy, 12).Disc({0, 0.17f, 0}, 0.84f, palette::kPaintWhite, 12);
+    _trim.Plane({0, 0.24f, 0.28f}, {0.16f, 0.72f}, palette::kNavy);
+    _trim.Plane({0.2f, 0.24f, 0}, {0.52f, 0.16f}, palette::kNavy);
+  });
+}
+
+Facade& Facade::Star(float u, float v, float radius, Color color) {
+  constexpr int kCorners = 10;
+  Figure star = Arc({0, 0}, 1, 90, 450, kCorners);
+  star.pop_back();
+  for (int corner = 1; corner < kCorners; corner += 2) star[corner] *= 0.48f;
+  return Emblem(u, v, radius, [&] { _trim.ExtrudeY(star, 0, 0.3f, color); });
 }
 
 }  // namespace pelvaro

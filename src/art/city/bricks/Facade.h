@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -35,11 +36,14 @@ class Facade {
   /// Striped with white, and falling away from course `v`.
   Facade& Awning(int u, int v, int width, engine::Color color);
   Facade& Clock(float u, float v, float radius);
+  Facade& Star(float u, float v, float radius, engine::Color color);
 
  private:
   int Width() const { return _side == Side::South ? _block.width : _block.depth; }
   /// `inward` is 0 in the block's outermost cells.
   Cell CellAt(int u, int v, int inward) const;
+  /// Draws trim on the wall as if it lay flat around the origin, with +z up and a radius of 1.
+  Facade& Emblem(float u, float v, float radius, const std::function<void()>& shapes);
 
   Brickwork& _bricks;
   engine::MeshBuilder& _trim;

@@ -31,7 +31,7 @@ bool Covers(Block block, Cell cell) {
 bool IsOnRim(Block block, Cell cell) { return !Covers(block.Grown(-1), cell); }
 
 /// Every other row of tiles is a shade lighter.
-Color TileRow(Color tiles, int step) { return step % 2 == 0 ? tiles : tiles.Lighter(0.08f); }
+Color TileRow(Color tiles, int step) { return step % 2 == 0 ? tiles : tiles.Lighter(0.15f); }
 
 Block Around(Vec2 centre, float radius, int y, int height) {
   const glm::ivec2 least = glm::round(centre - radius);

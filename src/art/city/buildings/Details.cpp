@@ -34,6 +34,21 @@ void ParkingBays(Mason& m, Vec2 corner, int bays) {
   }
 }
 
+void Fence(Mason& m, const std::vector<Vec2>& corners) {
+  constexpr float kPicketSpacing = 1.5f;
+  for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
+    const Vec3 from{corners[side].x, 0, corners[side].y};
+    const Vec3 to{corners[side + 1].x, 0, corners[side + 1].y};
+    m.trim.Beam(from + kUp, to + kUp, {0.2f, 0.35f}, kPaintWhite);
+    const int gaps = static_cast<int>(std::round(glm::distance(from, to) / kPicketSpacing));
+    for (int picket = side == 0 ? 0 : 1; picket <= gaps; ++picket) {
+      const Vec3 foot = Lerp(from, to, static_cast<float>(picket) / static_cast<float>(gaps));
+      m.trim.Box(foot + kUp * 0.9f, {0.45f, 1.8f, 0.45f}, kPaintWhite,
+                 Sides::kTop | Sides::kRight | Sides::kBack);
+    }
+  }
+}
+
 void Fountain(Mason& m, Vec2 centre, float radius) {
   const Vec3 foot{centre.x, 0, centre.y};
   m.trim.Lathe(foot, {{radius, 0}, {radius, 1}, {radius - 0.6f, 1}, {radius - 0.6f, 0.6f}}, kPaintWhite, 8);

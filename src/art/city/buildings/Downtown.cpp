@@ -70,16 +70,18 @@ void Hotel(Mason& m) {
   const Block wing = m.Box({2, 5, 11, 14, 16}, kPink);
   m.Box(rooms.Course(0, 6), kCream);
   m.Box(wing.Course(0, 6), kCream);
-  m.Hip(rooms, kTeal, Mason::kSteep, 2);
+  m.Hip(m.Box(rooms.Above(1), kPaintWhite).Grown(-1), kTeal, Mason::kEven, 3);
   m.Flat(wing, kPaintWhite, kSandstone);
-  m.South(rooms).Storeys(1, 7, 5, 24).Window(13, 1, 13, 4);
+  m.South(rooms).Storeys(5, 7, 5, 4).Window(13, 1, 13, 4);
   m.East(rooms).Storeys(2, 2, 5, 3);
-  for (const int course : {6, 11, 16, 21}) m.South(rooms).Ledge(11, course, 16, 1, kPaintWhite);
+  for (const int course : {6, 11, 16, 21}) {
+    for (const int u : {12, 17, 22}) m.South(rooms).Ledge(u, course, 4, 1, kTeal);
+  }
   m.South(wing).Door(3, kGold, 5, 4).Awning(1, 6, 9, kTeal).Storeys(2, 7, 5, 3);
   m.East(wing).Storeys(3, 2, 5, 3);
-  const Block sign = m.Box({9, 21, 13, 1, 5, 30}, kNavy);
-  for (const int u : {1, 5, 9}) m.South(sign).Picture(u, 1, {".#.", "###", ".#."}, Smooth(kGold));
-  m.trim.Lathe({7.5f, 16, 11}, {{0.2f, 0}, {0.2f, 3}, {3, 3}, {0, 4.4f}}, kButter, 8);
+  const Block sign = m.Box({7, 22, 18, 1, 6, 30}, Smooth(kNavy));
+  for (const float u : {3.5f, 9.0f, 14.5f}) m.South(sign).Star(u, 3, 2.5f, kGold);
+  m.trim.Lathe({7.5f, 16, 11}, {{0.2f, 0}, {0.2f, 3}, {3, 3}, {0, 4.4f}}, kTeal, 8);
 
   m.Pave({1, 0}, {30, 19}, kPaving);
   m.Pave({15.3f, 5.3f}, {14.4f, 9.4f}, kPaintWhite);
@@ -111,7 +113,7 @@ void Apartments(Mason& m) {
   m.Place(Prop::Lamp, {{12.3f, 1.5f}, {19.7f, 1.5f}});
 }
 
-void TwinTowers(Mason& m) {
+void OfficeTowers(Mason& m) {
   const Block lobby = m.Box({1, 8, 30, 22, 6}, kPaintWhite);
   m.Flat(lobby, kTeal, kLawn);
   m.South(lobby).Window(1, 0, 28, 5).Ledge(11, 5, 8, 2, kTeal);
@@ -129,7 +131,7 @@ void TwinTowers(Mason& m) {
     }
     m.trim.Block({x + 5.5f, tower.Top() + 7, 26.5f}, {0.4f, 6, 0.4f}, kSignalRed);
   }
-  const Block skyway = m.Box({13, 15, 6, 5, 5, 26}, kTruckOrange);
+  const Block skyway = m.Box({13, 13, 6, 5, 5, 26}, kTruckOrange);
   m.South(skyway).Window(0, 1, 6, 3);
 
   m.Pave({1, 0}, {30, 8}, kPaving);
@@ -140,7 +142,7 @@ void TwinTowers(Mason& m) {
 
 void Skyscraper(Mason& m) {
   Block stage{2, 3, 28, 28, 0};
-  for (const auto& [height, setBack] : {std::pair{13, 0}, {25, 3}, {17, 3}, {7, 3}}) {
+  for (const auto& [height, setBack] : {std::pair{17, 0}, {25, 3}, {17, 3}, {7, 3}}) {
     stage = m.Box(stage.Above(height).Grown(-setBack), kSandstone);
     m.Flat(stage, kGold, kNavy);
     m.Corners(stage.Above(3), kGold);

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "art/city/buildings/Recipes.h"
+#include "engine/render/Scatter.h"
 
 namespace pelvaro::recipes {
 
@@ -35,6 +38,24 @@ void Stands(Mason& m, Block pitch) {
     const Color seats = beyond.x > beyond.y ? kMachineYellow : kSignalRed;
     return tier % 2 == 0 ? seats : seats.Lighter(0.25f);
   });
+}
+
+/// On the two stands that face the camera.
+void Spectators(Mason& m, Block pitch) {
+  constexpr std::array kShirts{kPaintWhite, kBlue, kMint, kPink, kButter, kNavy};
+  constexpr int kEachTier = 11;
+  Scatter scatter(5);
+  for (int tier = 0; tier < 3; ++tier) {
+    const float back = static_cast<float>(tier * 2 + 1);
+    const float seat = std::floor(2.5f + 1.5f * static_cast<float>(tier));
+    for (int fan = 0; fan < kEachTier * 2; ++fan) {
+      const Vec2 along = Vec2{pitch.width, pitch.depth} * scatter.Next();
+      const Vec3 offset = fan < kEachTier ? Vec3{along.x, seat, static_cast<float>(pitch.depth) + back}
+                                          : Vec3{-back, seat, along.y};
+      m.trim.Block(Vec3{pitch.x, 0, pitch.z} + offset, {1, scatter.Between(1.1f, 1.5f), 1},
+                   kShirts[fan % kShirts.size()]);
+    }
+  }
 }
 
 void FootballPitch(Mason& m, Block pitch) {
@@ -115,18 +136,18 @@ void RailwayStation(Mason& m) {
 }
 
 void Pagoda(Mason& m) {
-  Block below = m.Box({4, 8, 24, 23, 2}, kStone);
+  Block below = m.Box({4, 8, 24, 24, 2}, kStone);
   m.Box({13, 6, 6, 2, 1}, kStone);
-  Block storey{7, 11, 18, 18, 0};
+  Block storey{6, 10, 20, 20, 0};
   for (int level = 0; level < 4; ++level) {
     storey.y = below.Top();
-    storey.height = 7;
+    storey.height = 8;
     m.Corners(m.Box(storey, kCream), kSignalRed);
     m.Band(storey, 0, kSignalRed);
     for (Facade side : {m.South(storey), m.East(storey)})
       side.Patch(2, 1, storey.width - 4, 4, {kSignalRed, Finish::Door});
-    const Block eaves = storey.Grown(2);
-    below = m.Hip(eaves, kTeal, level < 3 ? Mason::kGentle : Mason::kEven, level < 3 ? 3 : 6);
+    const Block eaves = storey.Grown(1);
+    below = m.Hip(eaves, kTeal, level < 3 ? Mason::kGentle : Mason::kEven, level < 3 ? 2 : 6);
     m.Corners(eaves.Above(2).Grown(1), kGold);
     storey = storey.Grown(-2);
   }
@@ -150,11 +171,11 @@ void Observatory(Mason& m) {
   m.Dome(centre, drum.Top() + 1, 9, 9, kSky);
   m.South(drum).Window(7, 2, 4, 3).Patch(7, 8, 4, 9, Smooth(kNavy));
   m.East(drum).Window(7, 2, 4, 3);
-  m.trim.Cone({13, 18, 16}, {13, 26, 8}, 1.3f, 1.9f, kPaintWhite, 8)
-      .Cylinder({13, 25.5f, 8.5f}, {13, 26.7f, 7.3f}, 2.2f, kGold, 8);
+  m.trim.Push({13, 19, 15}, {-58, 22, 0}).Cone({0, 0, 0}, {0, 11, 0}, 1.3f, 1.9f, kPaintWhite, 8);
+  m.trim.Cylinder({0, 10, 0}, {0, 11.5f, 0}, 2.2f, kGold, 8).Disc({0, 11.6f, 0}, 1.6f, kNavy, 8).Pop();
   // A dish beside the dome.
   m.Box({25, 12, 2, 2, 3, 7}, kPaintWhite);
-  m.trim.Push({26, 10, 13}, {-30, -40, 0})
+  m.trim.Push({26, 10, 13}, {-25, 60, 0})
       .Lathe({0, 0, 0}, {{0, 0}, {3.4f, 1.8f}, {0, 0.7f}}, kPaintWhite, 10);
   m.trim.Block({0, 0.5f, 0}, {0.4f, 3, 0.4f}, kSignalRed).Pop();
 
@@ -196,13 +217,21 @@ void Stadium(Mason& m) {
   m.Pave({2, 0}, {76, 56}, kPaving);
   FootballPitch(m, pitch);
   Stands(m, pitch);
+  Spectators(m, pitch);
 
   const Block outside{10, 6, 60, 44, 10};
   m.South(outside).Window(10, 4, 40, 3).Door(12, kBlue, 4, 3).Door(44, kBlue, 4, 3);
   m.East(outside).Window(10, 4, 24, 3).Door(20, kBlue, 4, 3);
   const Block gate = m.Box({34, 3, 12, 3, 11}, kBlue);
   m.South(gate).Door(3, kGold, 6, 5).Picture(3, 6, {"######", ".####.", "..##..", ".####."}, Smooth(kGold));
-  const Block board = m.Box({31, 49, 18, 1, 8, 10}, Smooth(kNavy));
+  // A striped roof over the main stand, with the scoreboard on it.
+  for (int stripe = 0; stripe < 11; ++stripe) {
+    const Block bay{18 + stripe * 4, 49, 4, 1, 4, 10};
+    const Color canvas = stripe % 2 == 0 ? kBlue : kPaintWhite;
+    m.Box(bay, canvas);
+    m.Box({bay.x, 43, bay.width, 7, 1, bay.Top()}, canvas);
+  }
+  const Block board = m.Box({31, 48, 18, 1, 8, 15}, Smooth(kNavy));
   m.South(board).Picture(
       2, 1, {"###........#..", "..#.......##..", "###..###...#..", "#..........#..", "###.......###."},
       Smooth(kLamplight));
@@ -212,7 +241,7 @@ void Stadium(Mason& m) {
       m.South(m.Box({x - 2, z, 5, 1, 4, 19}, Smooth(kNavy))).Patch(0, 0, 5, 3, Slats(kLamplight));
     }
   }
-  for (const float x : {22, 27, 53, 58}) m.Flag({x, 10, 49.5f}, x < 40 ? kSignalRed : kGold);
+  for (const float x : {22, 27, 53, 58}) m.Flag({x, 15, 48.5f}, x < 40 ? kSignalRed : kGold);
 
   m.Place(Prop::Tree, {{4, 4}, {4, 28}, {4, 52}, {76, 4}, {76, 18}, {76, 38}, {76, 52}});
   m.Place(Prop::Lamp, {{20, 2}, {31, 2}, {49, 2}, {60, 2}});

@@ -41,7 +41,7 @@ void Hospital(Mason& m);
 void Factory(Mason& m);
 void Hotel(Mason& m);
 void Apartments(Mason& m);
-void TwinTowers(Mason& m);
+void OfficeTowers(Mason& m);
 void Skyscraper(Mason& m);
 
 // Details.cpp: what several of them share.
@@ -55,6 +55,8 @@ void Vent(Mason& m, Block deck, int x, int z);
 Block Belfry(Mason& m, Block below, int height, engine::Color posts);
 /// Paving with white lines between bays that run north.
 void ParkingBays(Mason& m, engine::Vec2 corner, int bays);
+/// White pickets along a line.
+void Fence(Mason& m, const std::vector<engine::Vec2>& corners);
 /// A round basin with a jet.
 void Fountain(Mason& m, engine::Vec2 centre, float radius);
 

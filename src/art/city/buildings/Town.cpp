@@ -72,6 +72,7 @@ void School(Mason& m) {
   m.Hip(wings, kBrickRed);
   m.South(wings).Storeys(8, 2, 4);
   m.East(wings).Storeys(3, 2, 4);
+  for (const int x : {5, 23}) Dormer(m, x, 18, 12, kCream, kBrickRed);
 
   const Block middle = m.Box({11, 15, 10, 9, 13}, kCream);
   m.Gable(middle, AlongZ, kBrickRed, kCream);
@@ -93,19 +94,18 @@ void School(Mason& m) {
 }
 
 void Chapel(Mason& m) {
-  const Block nave = m.Box({10, 14, 19, 13, 9}, kPaintWhite);
+  const Block nave = m.Box({10, 14, 19, 12, 10}, kPaintWhite);
   m.Band(nave, 0, kStone);
   m.Gable(nave, AlongX, kPlum, kPaintWhite);
+  for (const int x : {14, 22}) Dormer(m, x, 14, 11, kPaintWhite, kPlum);
   for (const int u : {3, 9, 15}) m.South(nave).Window(u, 2, 2, 5).Ledge(u + 3, 0, 1, 1, kStone, 6);
-  m.East(nave).Window(2, 2, 2, 4).Window(9, 2, 2, 4).Door(5, kWood, 3, 5);
-  m.East(nave).Picture(4, 7, {".###.", "#####", "#####", "#####", ".###."}, Smooth(kPink));
-  m.East(nave).Picture(5, 8, {".#.", "###", ".#."}, Smooth(kGold));
+  m.East(nave).Windows(2, 2, 2, 5).Window(5, 9, 2, 3);
 
   const Block tower = m.Box({3, 12, 8, 8, 20}, kPaintWhite);
   for (const int course : {0, 8, 14, 19}) m.Band(tower, course, kStone);
   m.South(tower).Door(2, kWood, 4, 6).Window(3, 10).Patch(2, 15, 4, 3, Slats(kWood));
   m.East(tower).Patch(2, 15, 4, 3, Slats(kWood));
-  const int tip = m.Hip(tower, kPlum, {3, 1}).Top();
+  const int tip = m.Hip(tower.Grown(-1), kPlum, {3, 1}).Top();
   m.trim.Block({7, tip, 16}, {0.4f, 3, 0.4f}, kGold).Sphere({7, tip + 3, 16}, 0.9f, kGold, 0);
 
   m.Pave({5, 0}, {4, 12}, kPaving);
@@ -134,9 +134,7 @@ void Cinema(Mason& m) {
       .Window(19, 1, 3, 4)
       .Window(2, 9, 3, 4)
       .Window(19, 9, 3, 4);
-  m.South(front).Picture(8, 11,
-                         {"...##...", "...##...", "########", ".######.", "..####..", ".######.", ".##..##."},
-                         Smooth(kGold));
+  m.South(front).Star(12, 15, 4.4f, kGold);
   const Block marquee = m.Box({8, 9, 14, 3, 2, 7}, Smooth(kSignalRed));
   for (int bulb = 1; bulb < marquee.width; bulb += 3)
     m.South(marquee).Patch(bulb, 0, 1, 1, Smooth(kLamplight));

@@ -7,32 +7,36 @@ using namespace palette;
 using enum Mason::Ridge;
 
 void Cottage(Mason& m) {
-  const Block house = m.Box({11, 12, 12, 9, 6}, kCream);
+  const Block house = m.Box({10, 12, 12, 7, 6}, kCream);
   m.Band(house, 0, kStone);
   m.Gable(house, AlongX, kTerracotta, kCream);
-  Chimney(m, {19, 17, 2, 2, 5, 9});
+  Chimney(m, {19, 15, 2, 2, 3, 10});
+  Dormer(m, 12, 12, 7, kCream, kTerracotta);
   m.South(house).Door(5, kTeal).FlowerWindow(1, 2, kPink, 3, 2).FlowerWindow(8, 2, kPink, 3, 2);
-  m.East(house).FlowerWindow(3, 2, kButter, 3, 3);
+  m.East(house).FlowerWindow(2, 2, kButter, 3);
 
-  m.Pave({15.5f, 0}, {3, 12}, kPaving);
-  m.Hedge({2, 1}, {12, 1.5f});
-  m.Hedge({20, 1}, {10, 1.5f});
-  m.Place(Prop::Flowers, {{11, 7}, {23, 7}});
-  m.Place(Prop::Tree, {{5, 24}, {26, 27}});
+  m.Pave({1.5f, 1.5f}, {29, 28}, kLawn);
+  m.Pave({14.5f, 0}, {3, 12}, kPaving);
+  m.trim.Disc({26, 0.15f, 15}, 3.1f, kStone, 9).Disc({26, 0.25f, 15}, 2.5f, kWater, 9);
+  Fence(m, {{13.5f, 1.5f}, {1.5f, 1.5f}, {1.5f, 28}});
+  Fence(m, {{18.5f, 1.5f}, {30.5f, 1.5f}, {30.5f, 28}});
+  m.Hedge({1, 28.5f}, {30, 1.5f});
+  m.Place(Prop::Flowers, {{10, 6.5f}, {23, 6.5f}});
+  m.Place(Prop::Tree, {{6, 24}, {26, 24}});
   m.Place(Prop::Blossom, {{5, 12}});
-  m.Place(Prop::Lamp, {{19.5f, 4}});
+  m.Place(Prop::Lamp, {{19, 4}});
 }
 
 void Bakery(Mason& m) {
-  const Block shop = m.Box({8, 14, 14, 10, 7}, kPink);
+  const Block shop = m.Box({8, 14, 14, 10, 9}, kPink);
   m.Flat(shop, kPaintWhite, kCream);
-  m.South(shop).Window(1, 1, 7, 3).Door(10, kWood).Awning(0, 6, 14, kSignalRed);
-  m.East(shop).Windows(2, 2);
+  m.South(shop).Window(1, 1, 8, 4).Door(10, kTeal, 3, 5).Awning(0, 8, 14, kSignalRed);
+  m.East(shop).Windows(2, 2, 3, 4);
   // A cupcake on the roof.
-  m.Round({15, 19}, 7, 3, 3, 3, Slats(kClay));
-  m.Dome({15, 19}, 10, 4, 2, Smooth(kPaintWhite));
-  m.Dome({15, 19}, 12, 3, 2, Smooth(kPink));
-  m.Box({14, 18, 2, 2, 2, 14}, Smooth(kSignalRed));
+  m.Round({15, 19}, 9, 4, 3, 3, Slats(kClay));
+  m.Dome({15, 19}, 13, 4, 2, Smooth(kPaintWhite));
+  m.Dome({15, 19}, 15, 3, 2, Smooth(kPink));
+  m.trim.Sphere({15, 17.9f, 19}, 1.3f, kSignalRed);
 
   m.Pave({3, 0}, {27, 15}, kPaving);
   m.Place(Prop::Parasol, {{8, 5}, {16, 4}, {26, 9}});
@@ -56,6 +60,7 @@ void Farm(Mason& m) {
   m.Pave({7.5f, 0}, {7, 15}, kTrack);
   m.Pave({17, 1.5f}, {13, 11}, kWood);
   for (const float row : {2.5f, 5.2f, 7.9f, 10.6f}) m.Hedge({18, row}, {11, 1.1f});
+  Fence(m, {{16, 13.5f}, {16, 0.7f}, {31, 0.7f}, {31, 13.5f}});
   m.Place(Prop::Tree, {{3, 7}, {29, 19}});
   m.Place(Prop::Lamp, {{6, 2}});
 }
@@ -119,11 +124,11 @@ void Windmill(Mason& m) {
   m.Round(centre, 0, 5, 7, 7, kBrickRed);
   m.Round(centre, 5, 1, 8, 8, kWood);
   const Block tower = m.Round(centre, 6, 14, 6, 4, kCream);
-  m.Round(centre, 20, 5, 5, 1, kTeal);
+  m.Round(centre, 20, 7, 5, 1, kTeal);
   m.South(tower).Window(5, 2).Window(5, 8, 2, 2);
   m.East(tower).Window(5, 2).Window(5, 8, 2, 2);
   m.South({7, 13, 14, 14, 5}).Door(6, kTeal);
-  m.Sails({14, 18, 13.4f});
+  m.Sails({14, 19, 12.8f});
   const Block store = m.Box({21, 18, 7, 7, 4}, kCream);
   m.Gable(store, AlongX, kTeal, kCream);
   m.East(store).Door(2, kWood, 3, 4);
