@@ -51,7 +51,9 @@ class VeskoAdsManager : public engine::Component, public engine::Singleton<Vesko
 
   /// Ends the initial delay and any warning, and starts a whole interval.
   void ResetTimer();
+  void StartRecurringCadence() { ResetTimer(); }
   void CancelWarning() { warning.Cancel(); }
+  void DeactivateTimer() { CancelWarning(); }
   /// Leaves ten seconds of the interval.
   void ActiveInterstitial();
   void RequestAutomaticWarningNow();

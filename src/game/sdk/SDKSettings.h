@@ -2,21 +2,13 @@
 
 #include <string>
 
+#include "platform/services/MaxAds.h"
+
 namespace pelvaro {
 
 enum class BannerColor { White, Black };
 enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight };
-enum class MrecPosition {
-  TopLeft,
-  TopCenter,
-  TopRight,
-  Centered,
-  CenterLeft,
-  CenterRight,
-  BottomLeft,
-  BottomCenter,
-  BottomRight
-};
+using MrecPosition = AdPosition;
 
 /// The identifiers of the outside services. A service or kind of ad is on when its identifier is not empty.
 struct IDs {

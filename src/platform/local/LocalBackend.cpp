@@ -1,6 +1,7 @@
 #include "platform/local/LocalBackend.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Log.h"
@@ -11,7 +12,36 @@ namespace pelvaro {
 
 using Outcome = CallScript::Outcome;
 
+namespace {
+
+constexpr float kConfigCheckSeconds = 1;
+
+std::filesystem::file_time_type LastWritten(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::last_write_time(path, ignored);
+}
+
+}  // namespace
+
 LocalBackend& LocalBackend::Current() { return engine::Slot<LocalBackend>(); }
+
+void LocalBackend::FollowConfigFile(const std::string& path) {
+  _configPath = path;
+  _configWritten = LastWritten(path);
+  config = ServicesConfig::Load(path);
+  RereadChangedConfig();
+}
+
+void LocalBackend::RereadChangedConfig() {
+  Later(kConfigCheckSeconds, [this] { RereadChangedConfig(); });
+  const auto written = LastWritten(_configPath);
+  if (written == std::exchange(_configWritten, written)) return;
+  try {
+    config = ServicesConfig::Load(_configPath);
+  } catch (const std::exception& error) {
+    engine::Log::Error("{}", error.what());
+  }
+}
 
 void LocalBackend::Record(const std::string& service, const std::string& event, const EventParams& params) {
   _journal.Write(service, event, params);

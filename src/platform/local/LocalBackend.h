@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,9 @@ namespace pelvaro {
 class LocalBackend : public engine::System {
  public:
   static LocalBackend& Current();
+
+  /// Reads `config` from that file, now and whenever the file changes. Only the first reading throws.
+  void FollowConfigFile(const std::string& path);
 
   void Record(const std::string& service, const std::string& event, const EventParams& params = {});
 
@@ -32,8 +36,11 @@ class LocalBackend : public engine::System {
   ServicesConfig config;
 
  private:
+  void RereadChangedConfig();
   void ThrowIfFailing(const std::string& call) const;
 
+  std::string _configPath;
+  std::filesystem::file_time_type _configWritten;
   EventJournal _journal;
   std::multimap<double, std::function<void()>> _pending;
 };

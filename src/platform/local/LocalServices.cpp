@@ -24,7 +24,7 @@ using engine::Provide;
 using std::make_shared;
 
 void ProvideLocalServices(const OutsideWorld& outside) {
-  LocalBackend::Current().config = ServicesConfig::Load(engine::Paths::Current().config + "/services.json");
+  LocalBackend::Current().FollowConfigFile(engine::Paths::Current().config + "/services.json");
 
   Provide<Browser>(make_shared<LocalBrowser>(outside.browser));
   Provide<Device>(make_shared<LocalDevice>());

@@ -61,7 +61,7 @@ void BuildInternetChecker(Object& root) {
   Popup card(AddCanvas(root, "canvas", kNoInternetOrder), "noInternetPanel", Localised("NoInternetTitle"),
              kSlate, 860);
   card.Close().Hidden();
-  Showcase(card.Body(), "noSignal", "no_signal", 340, kBlue);
+  Showcase(card.Body(), "noSignal", "no_signal", 340);
   Paragraph(card.Body(), "words", Localised("NoInternetBody"));
   FreeButton(card.Actions(), "retryButton", Localised("NoInternetRetry"))
       .Sized(560, 140)

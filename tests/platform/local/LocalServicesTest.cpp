@@ -37,6 +37,23 @@ TEST_F(LocalServices, WithNoSettingsAtAllTheGameStartsAndAsksForNoAd) {
   EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/install.marker"));
 }
 
+TEST_F(LocalServices, FollowEditsOfTheirFileAndOutliveABrokenOne) {
+  const TempFolder config;
+  options.setup.paths.config = config.Path();
+  Start();
+  const auto edit = [&](const char* content, int minute) {
+    const std::string path = config.Write("services.json", content);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type(std::chrono::minutes(minute)));
+    Wait(1.1);
+  };
+  edit(R"({"device": {"online": false}})", 1);
+  EXPECT_FALSE(Live().online);
+  edit("{ half written", 2);
+  EXPECT_FALSE(Live().online);
+  edit("{}", 3);
+  EXPECT_TRUE(Live().online);
+}
+
 TEST_F(LocalServices, TheJournalRotatesAndKeepsItsNewestLines) {
   LaunchInto([](Object&) {});
   EventJournal journal;

@@ -6,8 +6,7 @@
 
 namespace pelvaro {
 
-// The setting and the service list their positions in the same order.
-AdPosition MRecAd::GetMrecPosition() { return static_cast<AdPosition>(SDKSettings::Instance().mrecPosition); }
+AdPosition MRecAd::GetMrecPosition() { return SDKSettings::Instance().mrecPosition; }
 
 void MRecAd::LogEvent(const AdEvent& event) const {
   using enum AdEvent::Type;

@@ -1,5 +1,6 @@
 #include "platform/local/screens/TestAds.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/local/screens/TestLook.h"
@@ -14,6 +15,8 @@ using namespace test_look;
 namespace {
 
 constexpr float kRewardedSeconds = 3;
+/// On a lower screen a full-screen ad is scaled down.
+constexpr float kStageHeight = 1400;
 constexpr float kBannerHeight = 140;
 
 void AddCreative(Parent screen, AdKind kind, const std::string& unit, const std::function<void()>& clicked) {
@@ -87,14 +90,16 @@ void ShowTestAd(AdKind kind, const std::string& unit, const TestAdListeners& lis
   TestScreen::Open("testAd", [&](TestScreen& screen) {
     const bool rewarded = kind == AdKind::Rewarded;
     AddPlate(screen, "backdrop", {.color = kSlate, .sheen = 0.1f});
-    AddCreative(screen, kind, unit, listeners.clicked);
+    Box& stage = AddBox(screen, "stage");
+    stage.Owner().SetLocalScale(std::min(1.0f, stage.Size().y / kStageHeight));
+    AddCreative(stage, kind, unit, listeners.clicked);
     auto& close =
         screen
-            .AddClosingButton(screen, "closeAdButton", Localised(rewarded ? "TestAdCollect" : "TestClose"),
+            .AddClosingButton(stage, "closeAdButton", Localised(rewarded ? "TestAdCollect" : "TestClose"),
                               rewarded ? kGood : kAccent, listeners.closed)
             .At(0, -530)
             .Sized(860, kButtonHeight);
-    if (rewarded) AddPlayback(screen, close, listeners.rewardEarned);
+    if (rewarded) AddPlayback(stage, close, listeners.rewardEarned);
   });
 }
 
