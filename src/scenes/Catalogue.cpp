@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/offers/shop/Packs.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/launch/LaunchScenes.h"
 #include "scenes/services/ConsentScenes.h"
@@ -11,6 +12,8 @@ namespace pelvaro {
 using namespace engine;
 
 void RegisterScenes() {
+  LoadPackPrices();
+
   // The SDK layer loads "singletonScene" by its number, 1.
   Scenes::Register(kFirstScene, BuildFirstScene);
   Scenes::Register("singletonScene", BuildSingletonScene);

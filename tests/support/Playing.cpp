@@ -12,6 +12,10 @@ using namespace pelvaro;
 Playing::Playing() {
   Preset("IsIntroCompleted", 1);
   Preset("IsTutorialCompleted", 1);
+  // Nothing opens by itself unless a test asks for it.
+  Preset("IsDiamondsBoosterGuideDone", 1);
+  Tune("is_vip_subscription_active", 0);
+  Tune("is_Limited_offer_active", 0);
 }
 
 void Playing::Tune(const std::string& member, const std::string& json) {

@@ -19,6 +19,7 @@ constexpr double kSecondsBetweenLooks = 0.5;
 /// What the bot taps whenever it can, the most pressing first.
 constexpr const char* kAlwaysTapped[] = {
     "closeAdButton",
+    "gemBoosterGuideButton",
     "closeButton",
 };
 

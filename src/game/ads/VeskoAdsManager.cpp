@@ -15,6 +15,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"
+#include "game/offers/shop/InAppManager.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/sdk/DravenorSdkManagerBase.h"
 #include "game/sdk/SDKLogs.h"
@@ -279,6 +280,10 @@ void VeskoAdsManager::NotifyRewardedClosed(bool earned) {
   _rewardedPauseElapsed = 0;
   warning.Cancel();
   Log::Info("[Auto Ad] Rewarded ad closed successfully; applying one-use pause of {:.1f}s.", RewardedPause());
+}
+
+void VeskoAdsManager::BuyNoMoreAd() {
+  if (const auto& packs = InAppManager::Instance()) packs->BuyRemoveAds();
 }
 
 void VeskoAdsManager::CloseAdTimer() {

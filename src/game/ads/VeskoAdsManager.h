@@ -43,6 +43,8 @@ class VeskoAdsManager : public engine::Component, public engine::Singleton<Vesko
   void BlockInterstitialsForAppOpenWindow();
 
   /// The tap on the warning's "Cross": stops the countdown and opens the remove-ads offer.
+  /// Takes the remove-ads pack.
+  static void BuyNoMoreAd();
   void CloseAdTimer();
   void OnRemoveAdsPanelOpened();
   void OnRemoveAdsPanelClosed();

@@ -81,6 +81,8 @@ class GameManager : public SavingComponent, public engine::Singleton<GameManager
   // The shop's boosters.
   void UpdateBooster(int newBooster);
   void HideBooster();
+  /// After one of the factors has been set from outside.
+  void RefreshSpeed() { ApplyBoostFactor(boostFactor); }
 
   // A staff manager's buff begins, by a power in percent, or ends.
   void IncreaseDiggingPower(int managerPower);

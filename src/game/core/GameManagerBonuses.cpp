@@ -7,6 +7,7 @@
 #include "engine/text/Parse.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/SharedKeys.h"
+#include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
@@ -128,6 +129,11 @@ void GameManager::DetectDiamonds(int diamonds) {
 void GameManager::CheckForShopBoosterDiamondsGuide() {
   if (totalDiamonds < guideRequiredDiamonds || isGuideCalled) return;
   isGuideCalled = true;
+  const auto& gui = GamePlayGui::Instance();
+  if (!gui) return;
+  // Another panel may hold a reward, so it stays: the shop opens over it and gives way to it again.
+  if (gui->shopPanel->IsActive()) return gui->StoreGemsGuideButtonClick();
+  gui->gemBoosterGuidePanel->SetActive(true);
 }
 
 void GameManager::ShopBoosterGuideIsDone() {

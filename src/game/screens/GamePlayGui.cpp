@@ -82,8 +82,11 @@ void GamePlayGui::ShowPopUp(BasePanel& panel) {
 
 void GamePlayGui::HidePopUp() {
   if (!_uiStack.empty()) {
+    const Ref<BasePanel> top = _uiStack.back();
     _uiStack.pop_back();
+    top->SetActive(false);
     canShowStore = false;
+    GameManager::Instance()->isPanelOpen = !_uiStack.empty();
     (_uiStack.empty() ? *bonusesPanel : _uiStack.back()->Owner()).SetActive(true);
   }
   if (_uiStack.empty()) isStackEmpty = true;
@@ -101,8 +104,6 @@ void GamePlayGui::ShowNotEnoughPanel() {
   isShopPanelActive ? notEnoughPanel->SetActive(true) : notEnoughPanel->OpenPanel();
 }
 
-void GamePlayGui::ShowVipClub() { ShowPopUp(*vipClubPanel); }
-
 void GamePlayGui::LevelUpButtonClick() {
   ShowPopUp(*levelUpPanel);
   MediumHaptic();
@@ -113,34 +114,6 @@ void GamePlayGui::SettingsButtonClick() {
   ShowPopUp(*androidSettingPanel);
   MediumHaptic();
   SoundManager::Instance()->PlaAllPanelOpenSound();
-}
-
-void GamePlayGui::OpenShop() {
-  ShowPopUp(*shopPanel);
-  MediumHaptic();
-}
-
-void GamePlayGui::StoreButtonClick() {
-  OpenShop();
-  SoundManager::Instance()->PlayShopOpenSound();
-}
-
-void GamePlayGui::StoreCoinButtonClick() {
-  OpenShop();
-  shopPanel->ScrollToPosition(kCoins);
-  SoundManager::Instance()->PlayShopOpenSound();
-}
-
-void GamePlayGui::StoreGemsButtonClick() {
-  OpenShop();
-  shopPanel->ScrollToPosition(kGems);
-  SoundManager::Instance()->PlayShopOpenSound();
-}
-
-void GamePlayGui::StoreGemsGuideButtonClick() {
-  OpenShop();
-  shopPanel->ScrollToPosition(kBoosters);
-  GameManager::Instance()->ShopBoosterGuideIsDone();
 }
 
 }  // namespace pelvaro

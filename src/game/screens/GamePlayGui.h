@@ -9,28 +9,40 @@
 namespace pelvaro {
 
 class BasePanel;
+class LimitedOfferManager;
+class SecondLimitedOfferManager;
+class ShopManager;
+class VipSubscriptionManager;
+class VipUiHandler;
 
 /// The main screen: the balances, the three upgrade buttons, the buttons that open panels, and the stack of
-/// open panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp.
+/// open panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp, and the shop and the offers in GamePlayGuiShop.cpp.
 class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayGui> {
  public:
   /// Dropped while another panel is open, unless `canShowStore` is set.
   void ShowPopUp(BasePanel& panel);
-  /// Takes the top panel off the stack and shows what was beneath it.
+  /// Hides the top panel, takes it off the stack and shows what was beneath it.
   void HidePopUp();
   /// In place of the top panel.
   void ShowManagerPanel(BasePanel& panel);
   void ShowNotEnoughPanel();
-  void ShowVipClub();
   /// Null while the stack is empty.
   BasePanel* TopPanel() const;
 
   void LevelUpButtonClick();
+  void SettingsButtonClick();
+
   void StoreButtonClick();
   void StoreCoinButtonClick();
   void StoreGemsButtonClick();
   void StoreGemsGuideButtonClick();
-  void SettingsButtonClick();
+  void ShowVipClub();
+  void ShowPiggyBankPanel();
+  void ShowNewOfferButton() const;
+  void HideNewOfferButton() const { newOffersButton->SetActive(false); }
+  /// Sets the height of the shop's content by the offers that it shows.
+  void CheckIsSecondLimitedOffer() const;
+  void SetShopHeight(float height) const { setShopAnchor->SetSize({0, height}); }
 
   void UpdateMoney();
   void UpdateDiamonds();
@@ -72,6 +84,17 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
 
   engine::Ref<BasePanel> shopPanel;
   engine::Ref<BasePanel> vipClubPanel;
+  engine::Ref<BasePanel> piggyBankPanel;
+  engine::Ref<BasePanel> piggyBankCompletedPanel;
+  engine::Ref<engine::Box> setShopAnchor;
+  engine::Ref<engine::Object> gemBoosterGuidePanel;
+  engine::Ref<engine::Object> piggyBank;
+  engine::Ref<engine::Object> newOffersButton;
+  engine::Ref<ShopManager> shopManage;
+  engine::Ref<LimitedOfferManager> limitedOfferManage;
+  engine::Ref<SecondLimitedOfferManager> secondLimitedOfferManager;
+  engine::Ref<VipSubscriptionManager> vipManager;
+  engine::Ref<VipUiHandler> vipUiHandler;
 
   bool isStackEmpty = true;
   /// The shop has once found the gems short.
@@ -80,9 +103,6 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   bool canShowStore = false;
 
  private:
-  /// The sections that the shop can be scrolled to.
-  enum ShopSection { kCoins = 0, kGems = 1, kBoosters = 2 };
-
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;

@@ -6,6 +6,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/SoundManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/offers/vip/VipSubscriptionManager.h"
 #include "game/screens/GamePlayGui.h"
 
 namespace pelvaro {
@@ -108,7 +109,7 @@ void GamePlayGui::IsUpdateAvailable() {
   employeeEarning.Refresh(*this, kEarning.IsAffordable(), false);
   employeeCount.Refresh(*this, kCount.IsAffordable(), economy.isEmployeeCountMax);
   employeeSpeed.Refresh(*this, kSpeed.IsAffordable(), economy.isSpeedMax);
-  if (Preferences::Instance().is_upgrade_button_rv == 1) HideUpgradeVideos();
+  if (Preferences::Instance().is_upgrade_button_rv == 1 || vipManager->isVipSubscribed) HideUpgradeVideos();
 }
 
 void GamePlayGui::HideUpgradeVideos() const {

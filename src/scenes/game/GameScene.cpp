@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "scenes/CoreObjects.h"
 #include "scenes/game/MainScreen.h"
+#include "scenes/offers/Offers.h"
 
 namespace pelvaro {
 
@@ -12,7 +13,8 @@ void BuildGameScene(engine::Object& root) {
   BuildSoundAndHaptics(root);
 
   auto& economy = root.AddChild("GameManager").Add<GameManager>();
-  BuildMainScreen(root, economy);
+  const MainScreen screen = BuildMainScreen(root, economy);
+  BuildOffers(screen);
 }
 
 }  // namespace pelvaro

@@ -37,11 +37,18 @@ float ScrollView::NormalisedPosition() const { return Travel() > 0 ? 1 - Offset(
 
 void ScrollView::SetNormalisedPosition(float position) { StopAt((1 - position) * Travel()); }
 
-void ScrollView::Reveal(const Box& box) {
+void ScrollView::Reveal(const Box& box) { StopAt(OffsetThatCentres(box)); }
+
+float ScrollView::PositionWithAtTop(const Box& box) const {
+  const float offset = OffsetThatCentres(box) + (Frame().Size().y - box.Size().y) / 2;
+  return Travel() > 0 ? Clamp01(1 - offset / Travel()) : 1;
+}
+
+float ScrollView::OffsetThatCentres(const Box& box) const {
   Mat4 toWindow{1};
   for (const Box* step = &box; step && step != &Frame(); step = step->ParentBox())
     toWindow = step->ToParent() * toWindow;
-  StopAt(Offset() - toWindow[3].y);
+  return Offset() - toWindow[3].y;
 }
 
 void ScrollView::Turn(float wheelSteps) { _speed -= wheelSteps * kUnitsPerWheelStep * kGlideDamping; }

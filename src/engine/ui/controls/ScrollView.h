@@ -19,6 +19,8 @@ class ScrollView : public Control, public Placeable<ScrollView> {
   void SetNormalisedPosition(float position);
   /// Scrolls so that `box`, somewhere in the content, is as near the middle as it can be.
   void Reveal(const Box& box);
+  /// The normalised position at which `box` is as near the top as it can be.
+  float PositionWithAtTop(const Box& box) const;
   void Turn(float wheelSteps);
 
  private:
@@ -31,6 +33,7 @@ class ScrollView : public Control, public Placeable<ScrollView> {
   void OnLateFrame() override;
 
   float Travel() const;
+  float OffsetThatCentres(const Box& box) const;
   float Offset() const { return _content->Owner().LocalPosition().y; }
   void SetOffset(float offset) { _content->Owner().SetLocalPosition({0, offset, 0}); }
   void StopAt(float offset);

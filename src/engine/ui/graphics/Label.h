@@ -45,6 +45,8 @@ class Label : public Graphic, public Placeable<Label> {
   Align align = Align::Centre;
   Sprite icon;
   bool underlined = false;
+  /// The colour of a line through the text; none when clear.
+  Color strike = kClear;
   /// Kept free on each side of the box, and above and below.
   Vec2 margin{0};
 
