@@ -11,7 +11,13 @@ using namespace theme;
 
 GoodsParts GoodsTile(Parent row, std::string name, Sprite picture, Color color) {
   constexpr float kWidth = 322;
-  Plate& tile = AddPlate(row, std::move(name), {.color = color.Lighter(0.45f), .radius = 34, .sheen = 0.55f, .lip = 10, .outline = 5, .outlineColor = Ink(color).Lighter(0.2f)});
+  Plate& tile = AddPlate(row, std::move(name),
+                         {.color = color.Lighter(0.45f),
+                          .radius = 34,
+                          .sheen = 0.55f,
+                          .lip = 10,
+                          .outline = 5,
+                          .outlineColor = Ink(color).Lighter(0.2f)});
   tile.Sized(kWidth, 0).Frame().SetFollowsParent(false, true);
   AddImage(tile, "rays", "rays").Inset(14, 30, 14, 110);
   return {tile, AddLabel(tile, "heading", "", Heading(34, Ink(color))).At(Anchor::Top, 0, -40).Wide(52, 14),
@@ -20,12 +26,16 @@ GoodsParts GoodsTile(Parent row, std::string name, Sprite picture, Color color) 
           AddBox(tile, "action").At(Anchor::Bottom, 0, 75).Wide(kTouchSize, 16)};
 }
 
-Plate& PromoCard(Parent list, std::string name, Sprite picture, Color color, float height, float pictureSize) {
+Plate& PromoCard(Parent list, std::string name, Sprite picture, Color color, float height,
+                 float pictureSize) {
   Plate& card = AddPlate(list, std::move(name), Raised(color, 40)).Wide(height);
   Box& window = AddBox(card, "window").Inset(10, 8, 10, 20);
   window.clips = true;
   const float x = pictureSize / 2 + 24;
-  Turn(AddImage(window, "rays", "rays").Tinted(kWhite.WithAlpha(0.7f)).At(Anchor::Left, x, 0).Sized(pictureSize * 1.7f));
+  Turn(AddImage(window, "rays", "rays")
+           .Tinted(kWhite.WithAlpha(0.7f))
+           .At(Anchor::Left, x, 0)
+           .Sized(pictureSize * 1.7f));
   AddImage(window, "picture", std::move(picture)).At(Anchor::Left, x, 0).Sized(pictureSize);
   return card;
 }
@@ -60,7 +70,8 @@ Box& Sparkles(Parent parent, std::string name, Vec2 size) {
   Box& box = AddBox(parent, std::move(name)).Sized(size.x, size.y);
   for (int i = 0; i < kCount; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kCount, reach = i % 2 == 0 ? 0.5f : 0.4f;
-    Image& star = AddImage(box, "star", "sparkle").At(std::cos(angle) * size.x * reach, std::sin(angle) * size.y * reach);
+    Image& star = AddImage(box, "star", "sparkle")
+                      .At(std::cos(angle) * size.x * reach, std::sin(angle) * size.y * reach);
     Pulse(star.Sized(46 + static_cast<float>(i % 3) * 14), -0.8f, 1.1f + 0.23f * static_cast<float>(i % 4));
   }
   return box;

@@ -17,15 +17,16 @@ struct GoodsParts {
 GoodsParts GoodsTile(engine::Parent row, std::string name, engine::Sprite picture, engine::Color color);
 
 /// A coloured card as wide as its list, with a shining picture at its left.
-engine::Plate& PromoCard(engine::Parent list, std::string name, engine::Sprite picture, engine::Color color, float height,
-                         float pictureSize);
+engine::Plate& PromoCard(engine::Parent list, std::string name, engine::Sprite picture, engine::Color color,
+                         float height, float pictureSize);
 
 struct Benefit {
   engine::Sprite icon;
   engine::Caption text;
 };
 /// One white line for each, for a coloured card.
-engine::Layout& BenefitLines(engine::Parent parent, const std::vector<Benefit>& benefits, engine::Color ground, float lineHeight);
+engine::Layout& BenefitLines(engine::Parent parent, const std::vector<Benefit>& benefits,
+                             engine::Color ground, float lineHeight);
 /// A pale tile for a popup, with a tick at its right end that is named "tick".
 engine::Plate& BenefitRow(engine::Parent list, const Benefit& benefit, float height = 128);
 

@@ -16,7 +16,8 @@ class VipSubscriptionManager;
 class VipUiHandler;
 
 /// The main screen: the balances, the three upgrade buttons, the buttons that open panels, and the stack of
-/// open panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp, and the shop and the offers in GamePlayGuiShop.cpp.
+/// open panels, of which only the top one shows. The upgrades are in GamePlayGuiUpgrades.cpp, and the shop
+/// and the offers in GamePlayGuiShop.cpp.
 class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayGui> {
  public:
   /// Dropped while another panel is open, unless `canShowStore` is set.

@@ -56,7 +56,8 @@ void GamePlayGui::ShowPiggyBankPanel() {
 void GamePlayGui::ShowNewOfferButton() const {
   if (Preferences::Instance().useNewOffer == 0) return;
   piggyBank->SetActive(true);
-  if (!DataManager::RemoveAds.IsOn() && !DataManager::IsVipClubPurchased.IsOn()) newOffersButton->SetActive(true);
+  if (!DataManager::RemoveAds.IsOn() && !DataManager::IsVipClubPurchased.IsOn())
+    newOffersButton->SetActive(true);
 }
 
 void GamePlayGui::CheckIsSecondLimitedOffer() const {
@@ -69,7 +70,8 @@ void GamePlayGui::CheckIsSecondLimitedOffer() const {
 
   if (secondOver || (firstOver && hasSecond == 0)) return SetShopHeight(shop_height::kNoOffer);
   if (firstTaken && secondTaken) return SetShopHeight(shop_height::kBothRunning);
-  if ((firstOver && secondTaken) || (firstTaken && hasSecond == 0)) return SetShopHeight(shop_height::kOneRunning);
+  if ((firstOver && secondTaken) || (firstTaken && hasSecond == 0))
+    return SetShopHeight(shop_height::kOneRunning);
   if (hasSecond == 1 && (firstOver || firstTaken)) SetShopHeight(shop_height::kSecondWindow);
 }
 

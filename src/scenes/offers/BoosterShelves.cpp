@@ -19,7 +19,8 @@ struct TimeWarp {
   int gems;
   const char* picture;
 };
-constexpr TimeWarp kTimeWarps[] = {{10, 30, "time_warp_1"}, {30, 80, "time_warp_2"}, {120, 250, "time_warp_3"}};
+constexpr TimeWarp kTimeWarps[] = {
+    {10, 30, "time_warp_1"}, {30, 80, "time_warp_2"}, {120, 250, "time_warp_3"}};
 
 /// What a slot holds until the tunables are read.
 struct BoosterOffer {
@@ -27,7 +28,7 @@ struct BoosterOffer {
   int gems;
   Color color;
 };
-constexpr BoosterOffer kBoosters[] = {{{2, 2}, 20, kGreen},  {{2, 5}, 50, kGreen},     {{3, 15}, 150, kBlue},
+constexpr BoosterOffer kBoosters[] = {{{2, 2}, 20, kGreen},  {{2, 5}, 50, kGreen},    {{3, 15}, 150, kBlue},
                                       {{3, 60}, 500, kBlue}, {{4, 30}, 500, kOrange}, {{5, 30}, 1000, kRed}};
 
 void BuildTimeWarps(const Shop& shop, BoosterManager& manager) {
@@ -50,14 +51,18 @@ void BuildBoosters(const Shop& shop, BoosterManager& manager) {
   for (int i = 0; const BoosterOffer& offer : kBoosters) {
     if (i % 3 == 0) shelf = shop.Shelf(380);
     const GoodsParts goods = GoodsTile(*shelf, "booster", "", kTeal);
-    goods.heading.SetText(Caption([&manager, i] { return Tr("BoosterRuns", manager.boosterSlots[i].booster.factor); }));
+    goods.heading.SetText(
+        Caption([&manager, i] { return Tr("BoosterRuns", manager.boosterSlots[i].booster.factor); }));
     Button& button = GemButton(goods.action, fmt::format("boosterButton{}", i)).Inset(0);
     button.OnClick([&manager, i] { manager.OnBoosterButtonClick(i); });
-    manager.boosterSlots.push_back({offer.booster, offer.gems, offer.color, LabelOf(button), goods.amount, goods.picture});
+    manager.boosterSlots.push_back(
+        {offer.booster, offer.gems, offer.color, LabelOf(button), goods.amount, goods.picture});
 
     Object& tile = goods.tile.Owner();
-    if (i == FreeX3BoosterTimer::kSlot) Shop::OfferFreely(tile.Add<FreeX3BoosterTimer>(), "X3Booster", button);
-    if (i == FreeX5BoosterTimer::kSlot) Shop::OfferFreely(tile.Add<FreeX5BoosterTimer>(), "X5Booster", button);
+    if (i == FreeX3BoosterTimer::kSlot)
+      Shop::OfferFreely(tile.Add<FreeX3BoosterTimer>(), "X3Booster", button);
+    if (i == FreeX5BoosterTimer::kSlot)
+      Shop::OfferFreely(tile.Add<FreeX5BoosterTimer>(), "X5Booster", button);
     if (i++ > 0) {
       manager.shopBoosterButtons.emplace_back(button);
     } else {
@@ -73,15 +78,18 @@ void BuildStrip(const MainScreen& screen, BoosterManager& manager) {
   Box& rail = AddBox(screen.hud, "boosterRail").At(Anchor::Top, 0, -192).Sized(0);
   Plate& strip = AddPlate(rail, "timerPanel", Smoke()).At(0, 250).Sized(480, 76);
   manager.timerPanel = strip.Owner();
-  manager.headerIconImage = AddImage(strip, "headerIconImage", "booster_x2").At(Anchor::Left, 30, 4).Sized(96);
-  manager.multiplierBoosterText = AddLabel(strip, "multiplierBoosterText", "", Outlined(46, kGold)).At(-104, 0).Sized(104, 60);
+  manager.headerIconImage =
+      AddImage(strip, "headerIconImage", "booster_x2").At(Anchor::Left, 30, 4).Sized(96);
+  manager.multiplierBoosterText =
+      AddLabel(strip, "multiplierBoosterText", "", Outlined(46, kGold)).At(-104, 0).Sized(104, 60);
   manager.timerText = AddLabel(strip, "boosterTimerText", "", Heading(38, kWhite)).At(84, 0).Sized(270, 60);
 }
 
 void BuildBoosterPanel(const MainScreen& screen, BoosterManager& manager) {
   Popup card(screen.overPanels, "boosterPanel", Localised("BoosterActive"), kTeal, 860);
   manager.boosterPanel = card.Root();
-  manager.iconImage = Showcase(card.Body(), "showcase", "booster_x2", 340, kTeal).Owner().Find("picture")->Get<Image>();
+  manager.iconImage =
+      Showcase(card.Body(), "showcase", "booster_x2", 340, kTeal).Owner().Find("picture")->Get<Image>();
   manager.boosterFactorText = AddLabel(card.Body(), "boosterFactorText", "", Outlined(72)).Wide(90);
   card.Add<RewardPanel>().timerText = TimerTag(card.Body(), "remaining").Sized(400, 76);
   card.Close().OnClick(manager, &BoosterManager::HideBoosterPanel);

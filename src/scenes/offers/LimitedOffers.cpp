@@ -46,32 +46,45 @@ void BuildPanel(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
     offer.tabs.emplace_back(row);
     offer.ticks.emplace_back(row.Find("tick"));
   }
-  shop.packs.inAppPriceText.push_back({OldPrice(card.Actions(), "oldPrice", Heading(56, kSoftBrown)).Sized(220, 90), look.pack, look.worth});
+  shop.packs.inAppPriceText.push_back(
+      {OldPrice(card.Actions(), "oldPrice", Heading(56, kSoftBrown)).Sized(220, 90), look.pack, look.worth});
   const int index = static_cast<int>(look.pack) - static_cast<int>(Pack::HandfulOfGems);
   Button& take = shop.PriceButton(card.Actions(), look.pack).Sized(440, 150);
   take.OnClick([&packs = shop.packs, index] { packs.BuyGemPack(index); }).Owner().Add<Shine>();
 }
 
 void BuildShopTab(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
-  Plate& tab = PromoCard(shop.content, look.name + "TabInShop", look.picture, look.color, look.tabHeight, 340);
+  Plate& tab =
+      PromoCard(shop.content, look.name + "TabInShop", look.picture, look.color, look.tabHeight, 340);
   offer.limitedOfferTabInShop = tab.Owner();
-  AddLabel(tab, "title", Localised(look.title), OnColor(68, look.color)).At(Anchor::Top, 0, -74).Wide(100, 40);
+  AddLabel(tab, "title", Localised(look.title), OnColor(68, look.color))
+      .At(Anchor::Top, 0, -74)
+      .Wide(100, 40);
   BenefitLines(tab, look.benefits, look.color, 112).Inset(410, 140, 28, 190);
   AddWorthSticker(tab, look, Anchor::TopLeft, {130, -180});
   offer.timers.emplace_back(TimerTag(tab, "offerTimer").At(Anchor::BottomLeft, 204, 104));
-  Label& oldPrice = OldPrice(tab, "oldPrice", OnColor(48, look.color)).At(Anchor::BottomRight, -510, 104).Sized(190, 80);
+  Label& oldPrice =
+      OldPrice(tab, "oldPrice", OnColor(48, look.color)).At(Anchor::BottomRight, -510, 104).Sized(190, 80);
   shop.packs.inAppPriceText.push_back({oldPrice, look.pack, look.worth});
   Button& open = shop.PriceButton(tab, look.pack).At(Anchor::BottomRight, -216, 104).Sized(370, 136);
-  open.OnClick(offer, &LimitedOffer::ClickLimitedOfferButtonFromShop).Owner().SetName(look.name + "ShopButton");
+  open.OnClick(offer, &LimitedOffer::ClickLimitedOfferButtonFromShop)
+      .Owner()
+      .SetName(look.name + "ShopButton");
 }
 
 void BuildRunningTab(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
   Plate& tab = PromoCard(shop.content, look.name + "Running", look.picture, look.color, 176, 140);
   offer.tabAfterLimitedPanelActivated = tab.Owner();
-  AddLabel(tab, "title", Localised(look.title), OnColor(48, look.color)).Aligned(Align::Left).At(-80, 34).Sized(440, 64);
-  offer.sevenDays->days = AddLabel(tab, "days", "", OnColor(38, look.color)).Aligned(Align::Right).At(-214, -26).Sized(172, 50);
-  offer.sevenDays->sevenDayTimer =
-      AddLabel(tab, "sevenDayTimer", "", OnColor(38, look.color)).Aligned(Align::Left).At(-6, -26).Sized(220, 50);
+  AddLabel(tab, "title", Localised(look.title), OnColor(48, look.color))
+      .Aligned(Align::Left)
+      .At(-80, 34)
+      .Sized(440, 64);
+  offer.sevenDays->days =
+      AddLabel(tab, "days", "", OnColor(38, look.color)).Aligned(Align::Right).At(-214, -26).Sized(172, 50);
+  offer.sevenDays->sevenDayTimer = AddLabel(tab, "sevenDayTimer", "", OnColor(38, look.color))
+                                       .Aligned(Align::Left)
+                                       .At(-6, -26)
+                                       .Sized(220, 50);
   Sticker(tab, "active", Localised("Active"), kGreen).At(Anchor::Right, -150, 6).Sized(240, 80);
 }
 
@@ -98,7 +111,13 @@ void BuildLimitedOffers(const Shop& shop) {
   first.goldenLayerAfter24 = home.Add<GoldenLayerAfter24>();
   shop.screen.gui.limitedOfferManage = first;
   BuildOffer(shop, first,
-             {"limitedOffer", Pack::LimitedOffer, 5, "OfferOne", "offer_chest", kOrange, 741,
+             {"limitedOffer",
+              Pack::LimitedOffer,
+              5,
+              "OfferOne",
+              "offer_chest",
+              kOrange,
+              741,
               {{"gems_2", Localised("OfferGems", LimitedOfferManager::kGems)},
                {"bolt", Localised("OfferSpeed")},
                {"golden_layers", Localised("OfferGolden")}}});
@@ -108,7 +127,13 @@ void BuildLimitedOffers(const Shop& shop) {
   second.sevenDays = home.Add<SecondLimitedOfferSevenDays>();
   shop.screen.gui.secondLimitedOfferManager = second;
   BuildOffer(shop, second,
-             {"secLimitedOffer", Pack::SecondLimitedOffer, 10, "OfferTwo", "bulldozer_special", kTeal, 721,
+             {"secLimitedOffer",
+              Pack::SecondLimitedOffer,
+              10,
+              "OfferTwo",
+              "bulldozer_special",
+              kTeal,
+              721,
               {{"price_tag", Localised("OfferRefund", GameManager::kOfferDiscountPercent)},
                {"bulldozer_special", Localised("OfferLook")},
                {"clock", Localised("OfferWeek")}}});

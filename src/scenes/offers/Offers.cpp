@@ -14,7 +14,8 @@ using namespace engine;
 
 void BuildOffers(const MainScreen& screen) {
   const Shop shop = BuildShopPanel(screen);
-  // From the top of the shop to its end. The launch chain, with the VIP, looks at offers that have started before it.
+  // From the top of the shop to its end. The launch chain, with the VIP, looks at offers that have started
+  // before it.
   BuildLimitedOffers(shop);
   BuildVipClub(shop);
   BuildVipSubscription(shop);
@@ -25,8 +26,8 @@ void BuildOffers(const MainScreen& screen) {
   shop.packs.UpdateInAppUi();
 }
 
-VideoOrVip VideoOrVipButton(const MainScreen& screen, Parent parent, const std::string& name, RewardType reward,
-                            const Caption& caption) {
+VideoOrVip VideoOrVipButton(const MainScreen& screen, Parent parent, const std::string& name,
+                            RewardType reward, const Caption& caption) {
   Box& place = AddBox(parent, "videoOrVip").Sized(400, 140);
   Button& ads = VideoButton(place, "ads" + name + "Button", reward, caption).Inset(0);
   Button& vip = VipButton(place, "vip" + name + "Button", caption).Inset(0).Hidden();

@@ -16,9 +16,9 @@ struct VideoOrVip {
   engine::Button& vipButton;
 };
 
-/// A video button, which for a VIP gives way to one that pays the same at once. For the name "LevelUp" they are
-/// "adsLevelUpButton" and "vipLevelUpButton".
-VideoOrVip VideoOrVipButton(const MainScreen& screen, engine::Parent parent, const std::string& name, RewardType reward,
-                            const engine::Caption& caption = engine::Localised("Free"));
+/// A video button, which for a VIP gives way to one that pays the same at once. For the name "LevelUp" they
+/// are "adsLevelUpButton" and "vipLevelUpButton".
+VideoOrVip VideoOrVipButton(const MainScreen& screen, engine::Parent parent, const std::string& name,
+                            RewardType reward, const engine::Caption& caption = engine::Localised("Free"));
 
 }  // namespace pelvaro

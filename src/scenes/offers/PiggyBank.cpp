@@ -24,7 +24,10 @@ void BuildGauge(Parent body, PiggyBank& panel) {
   AddPlate(*panel.fillBar, "halfMark", {kWhite, 4}).Sized(8, 44);
   const TextStyle mark = Heading(36, kSoftBrown);
   AddLabel(gauge, "empty", "0", mark).At(-356, -34).Sized(120, 48);
-  AddLabel(gauge, "half", Caption([] { return std::to_string(PiggyBankManager::MAXPiggyBankGems() / 2); }), mark).At(0, -34).Sized(120, 48);
+  AddLabel(gauge, "half", Caption([] { return std::to_string(PiggyBankManager::MAXPiggyBankGems() / 2); }),
+           mark)
+      .At(0, -34)
+      .Sized(120, 48);
   panel.maxPiggyGemsText = AddLabel(gauge, "maxPiggyGemsText", "", mark).At(346, -34).Sized(120, 48);
 }
 
@@ -42,9 +45,14 @@ void BuildPanel(const MainScreen& screen) {
   panel.backButton = Custom(card.Close());
 
   Box& showcase = Showcase(card.Body(), "showcase", "piggy", 380, kPink);
-  panel.levelText = LabelOf(Sticker(showcase, "level", "", kPink).At(Anchor::TopLeft, 110, -50).Sized(230, 68), "levelText");
-  panel.halfPiggyGemsText = AddLabel(showcase, "halfPiggyGemsText", "", Heading(38)).WithIcon("gem").At(Anchor::TopLeft, 110, -120).Sized(230, 60);
-  panel.infoButton = Custom(RoundButton(showcase, "infoButton", "info", kBlue).At(Anchor::TopRight, -60, -70));
+  panel.levelText = LabelOf(
+      Sticker(showcase, "level", "", kPink).At(Anchor::TopLeft, 110, -50).Sized(230, 68), "levelText");
+  panel.halfPiggyGemsText = AddLabel(showcase, "halfPiggyGemsText", "", Heading(38))
+                                .WithIcon("gem")
+                                .At(Anchor::TopLeft, 110, -120)
+                                .Sized(230, 60);
+  panel.infoButton =
+      Custom(RoundButton(showcase, "infoButton", "info", kBlue).At(Anchor::TopRight, -60, -70));
   panel.currentPiggyGemsText = GemAmount(card.Body(), "currentPiggyGemsText");
   BuildGauge(card.Body(), panel);
   Paragraph(card.Body(), "words", Localised("PiggyText"));

@@ -65,8 +65,8 @@ ShopManager& BuildRemoveAdsQuestion(const Shop& shop) {
 }
 
 void BuildFreeGemsRow(const Shop& shop) {
-  const RowParts row = ListRow(shop.content, "vipGems", "gems_1", Localised("VipGems", FreeVipGemsTimer::kGems),
-                               Localised("VipGemsText"));
+  const RowParts row = ListRow(shop.content, "vipGems", "gems_1",
+                               Localised("VipGems", FreeVipGemsTimer::kGems), Localised("VipGemsText"));
   Button& locked = VipButton(row.action, "vipOnlyButton", "VIP").Inset(0);
   locked.SetInteractable(false);
   Shop::OfferFreely(row.row.Owner().Add<FreeVipGemsTimer>(), "VipGems", locked);
@@ -127,7 +127,8 @@ Shop BuildShopPanel(const MainScreen& screen) {
   gui.setShopAnchor = content.Frame();
   screen.coinsButton.OnClick(gui, &GamePlayGui::StoreCoinButtonClick);
   screen.gemsButton.OnClick(gui, &GamePlayGui::StoreGemsButtonClick);
-  SideButton(screen.leftButtons, "storeButton", "shop", Localised("Shop"), kBlue).OnClick(gui, &GamePlayGui::StoreButtonClick);
+  SideButton(screen.leftButtons, "storeButton", "shop", Localised("Shop"), kBlue)
+      .OnClick(gui, &GamePlayGui::StoreButtonClick);
   return {screen, packs, panel, content};
 }
 
@@ -136,11 +137,13 @@ void BuildRemoveAds(const Shop& shop) {
   shop.screen.gui.shopManage = manager;
   shop.panel.removeAdsPanel = BuildAdsRemovedPanel(shop);
 
-  const RowParts row = ListRow(shop.content, "removeAds", "no_ads", Localised("ShopRemoveAds"), Localised("ShopRemoveAdsText"));
+  const RowParts row = ListRow(shop.content, "removeAds", "no_ads", Localised("ShopRemoveAds"),
+                               Localised("ShopRemoveAdsText"));
   Button& button = shop.PriceButton(row.action, Pack::RemoveAds).Inset(0);
   button.OnClick(manager, &ShopManager::openConformationPanel).Owner().SetName("removeAdsButton");
   shop.panel.priceText = button.Owner();
-  shop.panel.activeText = AddLabel(row.action, "activeText", Localised("Active"), Heading(42, kGreen.Darker(0.2f))).Owner();
+  shop.panel.activeText =
+      AddLabel(row.action, "activeText", Localised("Active"), Heading(42, kGreen.Darker(0.2f))).Owner();
 }
 
 void BuildGemShelves(const Shop& shop) {

@@ -17,8 +17,10 @@ namespace {
 constexpr float kDiscountSeconds = 86400;
 
 std::vector<Benefit> ClubBenefits() {
-  return {{"no_ads", Localised("BenefitNoAds")},      {"bolt", Localised("BenefitDouble")},
-          {"video", Localised("BenefitNoVideos")},    {"gift", Localised("BenefitFreebies")},
+  return {{"no_ads", Localised("BenefitNoAds")},
+          {"bolt", Localised("BenefitDouble")},
+          {"video", Localised("BenefitNoVideos")},
+          {"gift", Localised("BenefitFreebies")},
           {"piggy", Localised("BenefitPiggyOffline")}};
 }
 
@@ -27,8 +29,10 @@ Button& ClubButton(Parent parent, VipClubPrices& prices) {
   Button& button = FreeButton(parent, InfoOf(Pack::VipClub).key, "");
   button.Owner().Add<Shine>();
   prices.finalPriceTwoButtonText = LabelOf(button, "finalPriceTwoButtonText");
-  prices.discountedPriceText = OldPrice(button, "discountedPriceText", Heading(32, Ink(kGreen))).At(Anchor::Top, 0, -40).Wide(40, 20);
-  prices.finalPriceOneButtonText = AddLabel(button, "finalPriceOneButtonText", "", OnColor(52, kGreen)).Inset(20, 56, 20, 22);
+  prices.discountedPriceText =
+      OldPrice(button, "discountedPriceText", Heading(32, Ink(kGreen))).At(Anchor::Top, 0, -40).Wide(40, 20);
+  prices.finalPriceOneButtonText =
+      AddLabel(button, "finalPriceOneButtonText", "", OnColor(52, kGreen)).Inset(20, 56, 20, 22);
   return button;
 }
 
@@ -47,19 +51,26 @@ Label& BuildPanel(const MainScreen& screen) {
 
 void BuildShopCard(const Shop& shop, const Label& timer) {
   Plate& card = PromoCard(shop.content, "vipClubCard", "vip_club", kGold, 400, 240);
-  AddLabel(card, "title", Localised("VipClub"), OnColor(48, kGold)).At(Anchor::TopLeft, 150, -50).Sized(260, 64);
+  AddLabel(card, "title", Localised("VipClub"), OnColor(48, kGold))
+      .At(Anchor::TopLeft, 150, -50)
+      .Sized(260, 64);
   auto benefits = ClubBenefits();
   benefits.resize(3);
   BenefitLines(card, benefits, kGold, 66).Inset(310, 20, 22, 164);
 
   auto& entry = card.Owner().Add<VipClubStoreButton>();
   entry.buyButton = ClubButton(card, entry.prices).At(Anchor::BottomRight, -178, 94).Sized(312, 132);
-  Label& countdown = AddLabel(card, "discountTimer", Caption([&timer] { return timer.Text(); }), OnColor(30, kGold));
+  Label& countdown =
+      AddLabel(card, "discountTimer", Caption([&timer] { return timer.Text(); }), OnColor(30, kGold));
   countdown.At(Anchor::BottomLeft, 480, 94).Sized(340, 120);
 
   auto& handler = shop.screen.scene.AddChild("VipUiHandler").Add<VipUiHandler>();
   handler.objectsToHide = {entry.buyButton->Owner(), countdown.Owner()};
-  handler.objectToShow = Sticker(card, "member", Localised("Active"), kGreen).At(Anchor::BottomRight, -178, 94).Sized(280, 90).Hidden().Owner();
+  handler.objectToShow = Sticker(card, "member", Localised("Active"), kGreen)
+                             .At(Anchor::BottomRight, -178, 94)
+                             .Sized(280, 90)
+                             .Hidden()
+                             .Owner();
   shop.screen.gui.vipUiHandler = handler;
 }
 

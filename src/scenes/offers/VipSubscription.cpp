@@ -14,7 +14,8 @@ using namespace theme;
 namespace {
 
 constexpr Color kRoyal = Rgb(0x5B32B8);
-constexpr int kSubscriptionIndex = static_cast<int>(Pack::VipSubscription) - static_cast<int>(Pack::HandfulOfGems);
+constexpr int kSubscriptionIndex =
+    static_cast<int>(Pack::VipSubscription) - static_cast<int>(Pack::HandfulOfGems);
 
 std::vector<Benefit> SubscriptionBenefits() {
   return {{"no_ads", Localised("BenefitNoAds")},
@@ -46,12 +47,20 @@ void BuildButtons(const Shop& shop, Parent panel, VipSubscriptionManager& vip) {
   subscribe.OnClick([&packs = shop.packs] { packs.BuyGemPack(kSubscriptionIndex); }).Owner().Add<Shine>();
   vip.subscribeButton = subscribe.Owner();
 
-  Button& done = FreeButton(AddBox(window, "rail").At(0, -250).Sized(0), "congratulationButton", Localised("Congratulations"));
-  vip.congratulationButton = done.At(0, -100).Sized(700, 170).OnClick(vip, &VipSubscriptionManager::HideVipSubscriptionPanel).Owner();
+  Button& done = FreeButton(AddBox(window, "rail").At(0, -250).Sized(0), "congratulationButton",
+                            Localised("Congratulations"));
+  vip.congratulationButton = done.At(0, -100)
+                                 .Sized(700, 170)
+                                 .OnClick(vip, &VipSubscriptionManager::HideVipSubscriptionPanel)
+                                 .Owner();
 
   Layout& links = AddRow(panel, "links", 20).At(0, -716).Wide(kTouchSize);
-  LinkButton(links, "termsButton", Localised("VipTerms"), kWhite).Sized(480, kTouchSize).OnClick(vip, &VipSubscriptionManager::TermAndUse);
-  LinkButton(links, "privacyButton", Localised("VipPrivacy"), kWhite).Sized(480, kTouchSize).OnClick(vip, &VipSubscriptionManager::PrivacyPolicy);
+  LinkButton(links, "termsButton", Localised("VipTerms"), kWhite)
+      .Sized(480, kTouchSize)
+      .OnClick(vip, &VipSubscriptionManager::TermAndUse);
+  LinkButton(links, "privacyButton", Localised("VipPrivacy"), kWhite)
+      .Sized(480, kTouchSize)
+      .OnClick(vip, &VipSubscriptionManager::PrivacyPolicy);
 }
 
 void BuildPanel(const Shop& shop, VipSubscriptionManager& vip) {
@@ -69,19 +78,30 @@ void BuildPanel(const Shop& shop, VipSubscriptionManager& vip) {
   vip.discriptionPanel = list.Owner();
   BuildLogo(panel, vip);
   BuildButtons(shop, panel, vip);
-  CloseButton(panel).At(Anchor::TopRight, -90, -90).OnClick(vip, &VipSubscriptionManager::HideVipSubscriptionPanel);
+  CloseButton(panel)
+      .At(Anchor::TopRight, -90, -90)
+      .OnClick(vip, &VipSubscriptionManager::HideVipSubscriptionPanel);
 }
 
 void BuildShopCard(const Shop& shop, VipSubscriptionManager& vip) {
   Box& section = AddBox(shop.content, "justForYou").Wide(592);
-  LabelOf(Ribbon(section, "ribbon", Localised("JustForYou"), kPink).At(0, 236).Sized(620, 104)).style.size = 52;
+  LabelOf(Ribbon(section, "ribbon", Localised("JustForYou"), kPink).At(0, 236).Sized(620, 104)).style.size =
+      52;
   Plate& card = PromoCard(section, "justForYouButton", "vip_shield", kPurple, 465.6f, 220).At(0, -63.2f);
   vip.justForYouButton = card.Frame();
-  AddLabel(card, "title", Localised("VipPass"), OnColor(46, kPurple)).At(Anchor::TopLeft, 146, -56).Sized(250, 70);
+  AddLabel(card, "title", Localised("VipPass"), OnColor(46, kPurple))
+      .At(Anchor::TopLeft, 146, -56)
+      .Sized(250, 70);
   BenefitLines(card, SubscriptionBenefits(), kPurple, 66).Inset(280, 18, 20, 150);
-  Button& start = shop.PriceButton(card, Pack::VipSubscription).At(Anchor::BottomRight, -196, 86).Sized(350, 120);
-  vip.startButton = start.OnClick(vip, &VipSubscriptionManager::GetActiveVipPanel).Owner().SetName("startButton");
-  vip.activeButton = Sticker(card, "activeButton", Localised("Active"), kGreen).At(Anchor::BottomRight, -196, 86).Sized(280, 90).Hidden().Owner();
+  Button& start =
+      shop.PriceButton(card, Pack::VipSubscription).At(Anchor::BottomRight, -196, 86).Sized(350, 120);
+  vip.startButton =
+      start.OnClick(vip, &VipSubscriptionManager::GetActiveVipPanel).Owner().SetName("startButton");
+  vip.activeButton = Sticker(card, "activeButton", Localised("Active"), kGreen)
+                         .At(Anchor::BottomRight, -196, 86)
+                         .Sized(280, 90)
+                         .Hidden()
+                         .Owner();
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ Object& BuildRemoveAdsOffer(Canvas& canvas) {
         .Inset(12, 8, 12, 16);
     AddLabel(line, "text", Localised(benefit), Heading(42)).Inset(92, 0, 0, 0).Aligned(Align::Left);
   }
-  Pulse(FreeButton(card.Actions(), "buyNoMoreAdButton", Localised("AdBreakOfferTake")).Sized(620, 150).OnClick(VeskoAdsManager::BuyNoMoreAd),
+  Pulse(FreeButton(card.Actions(), "buyNoMoreAdButton", Localised("AdBreakOfferTake"))
+            .Sized(620, 150)
+            .OnClick(VeskoAdsManager::BuyNoMoreAd),
         0.03f);
   return card.Root();
 }

@@ -85,7 +85,8 @@ void Label::Paint(Painter& painter, Vec2 size) const {
   }
   PaintText(painter, fit, left, color, 0);
   const Vec2 halfLine{0, kUnderlineWidth * fit.size * 0.7f};
-  painter.DrawRounded({{left - halfLine, left + halfLine + Vec2{fit.block.width * fit.size, 0}}, fit.size, strike});
+  painter.DrawRounded(
+      {{left - halfLine, left + halfLine + Vec2{fit.block.width * fit.size, 0}}, fit.size, strike});
 }
 
 void Label::PaintText(Painter& painter, const Fit& fit, Vec2 left, Color ink, float grow) const {

@@ -107,7 +107,8 @@ void LimitedOffer::PlayOpening() {
     _animation.AppendCall([] { SoundManager::Instance()->PlayLimitedOfferAnimationSound(); })
         .Append(tab->Tween().Scale(1, kRowSeconds).Ease(Easing::OutBounce));
   }
-  for (const auto& tick : ticks) _animation.Append(tick->Tween().Scale(1, kRowSeconds).Ease(Easing::OutElastic));
+  for (const auto& tick : ticks)
+    _animation.Append(tick->Tween().Scale(1, kRowSeconds).Ease(Easing::OutElastic));
   SoundManager::Instance()->PlaAllPanelOpenSound();
   vibrationManager::vibration(5, ImpactFeedback::Medium);
 }

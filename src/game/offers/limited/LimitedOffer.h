@@ -9,8 +9,8 @@ namespace pelvaro {
 
 class BasePanel;
 
-/// What the two limited offers share: a window of a day in which the offer can be taken, a run of seven days once
-/// it is, and a panel that lists its benefits one by one. No state returns to an earlier one.
+/// What the two limited offers share: a window of a day in which the offer can be taken, a run of seven days
+/// once it is, and a panel that lists its benefits one by one. No state returns to an earlier one.
 class LimitedOffer : public engine::Component {
  public:
   /// The grant.

@@ -18,7 +18,8 @@ class OfferCountdown : public SavingComponent {
 
   /// A full run from this moment.
   void Begin();
-  /// Goes on with the stored run, or begins one if none is stored. False when it ended while the game was closed.
+  /// Goes on with the stored run, or begins one if none is stored. False when it ended while the game was
+  /// closed.
   bool Resume();
   /// Forgets the run.
   void Stop();

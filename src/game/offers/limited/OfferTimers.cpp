@@ -14,10 +14,12 @@ constexpr int kGoldenLayersEachDay = 5;
 
 void OfferRun::OnCreate() {
   sevenDayTimer->SetText(Caption([this] { return FormatHoursMinutesSeconds(Remaining()); }));
-  days->SetText(Caption([this] { return fmt::format("{} {}, ", SplitSeconds(Remaining()).days, Tr("Days")); }));
+  days->SetText(
+      Caption([this] { return fmt::format("{} {}, ", SplitSeconds(Remaining()).days, Tr("Days")); }));
 }
 
-GoldenLayerAfter24::GoldenLayerAfter24() : OfferCountdown("_goldenTree24HoursTime", "_goldenTreeHoursTime", kDaySeconds) {
+GoldenLayerAfter24::GoldenLayerAfter24()
+    : OfferCountdown("_goldenTree24HoursTime", "_goldenTreeHoursTime", kDaySeconds) {
   ended.Subscribe(*this, &GoldenLayerAfter24::GoldenLayerTimerInitializer);
 }
 

@@ -27,7 +27,8 @@ struct LimitedOfferSevenDayTimer : OfferRun {
 };
 
 struct SecondLimitedOfferSevenDays : OfferRun {
-  SecondLimitedOfferSevenDays() : OfferRun("secLimitedOfferSevenDayTimePelvaro", "secOfferSevenDayTimePelvaro") {}
+  SecondLimitedOfferSevenDays()
+      : OfferRun("secLimitedOfferSevenDayTimePelvaro", "secOfferSevenDayTimePelvaro") {}
 };
 
 /// The day after the first offer was taken. Nothing shows it, and its end changes nothing.

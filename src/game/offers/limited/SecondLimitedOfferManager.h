@@ -5,8 +5,8 @@
 
 namespace pelvaro {
 
-/// The second offer, whose window opens when the first is taken or over: for seven days a refund on every upgrade,
-/// and bulldozers of a special look.
+/// The second offer, whose window opens when the first is taken or over: for seven days a refund on every
+/// upgrade, and bulldozers of a special look.
 class SecondLimitedOfferManager : public LimitedOffer {
  public:
   /// It has been taken.

@@ -9,7 +9,9 @@ namespace pelvaro {
 /// Stands on a button's object and passes its clicks on to handlers of its own, while it is enabled.
 class MyCustomButton : public engine::Component {
  public:
-  void AddListener(const Tracked& owner, std::function<void()> handler) { _action.Subscribe(owner, std::move(handler)); }
+  void AddListener(const Tracked& owner, std::function<void()> handler) {
+    _action.Subscribe(owner, std::move(handler));
+  }
   void RemoveListener(const Tracked& owner) { _action.Unsubscribe(owner); }
   /// Also those of the button itself.
   void RemoveAllListeners() {

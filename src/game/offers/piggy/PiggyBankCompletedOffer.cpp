@@ -27,7 +27,8 @@ void PiggyBankCompletedOffer::ShowBank() const {
   const PiggyBankManager& bank = *PiggyBankManager::Instance();
   gemsText->SetText(std::to_string(bank.PiggyBankGems()));
   upgradeGemsText->SetText(std::to_string(bank.AdditionalPiggyBankGems()));
-  for (const auto& button : {simplePriceButton, upgradePriceButton}) button->SetInterActAbility(bank.PiggyBankGems() > 0);
+  for (const auto& button : {simplePriceButton, upgradePriceButton})
+    button->SetInterActAbility(bank.PiggyBankGems() > 0);
 }
 
 }  // namespace pelvaro

@@ -25,6 +25,8 @@ void PiggyBankButtonUi::OnDisable() {
   DataManager::OnVipClubPurchased().Unsubscribe(*this);
 }
 
-void PiggyBankButtonUi::ShowLevel() { piggyBankLevelText->SetText(fmt::format("Lv. {}", PiggyBankManager::Level())); }
+void PiggyBankButtonUi::ShowLevel() {
+  piggyBankLevelText->SetText(fmt::format("Lv. {}", PiggyBankManager::Level()));
+}
 
 }  // namespace pelvaro

@@ -42,7 +42,8 @@ void InAppManager::OnStart() {
 }
 
 void InAppManager::BuyGemPack(int index) {
-  constexpr int kFirst = static_cast<int>(Pack::HandfulOfGems), kLast = static_cast<int>(Pack::SecondLimitedOffer);
+  constexpr int kFirst = static_cast<int>(Pack::HandfulOfGems),
+                kLast = static_cast<int>(Pack::SecondLimitedOffer);
   if (index >= 0 && index <= kLast - kFirst) ProcessPurchase(static_cast<Pack>(kFirst + index));
   vibrationManager::vibration(5, ImpactFeedback::Medium);
 }
@@ -134,11 +135,13 @@ void InAppManager::LogIapCustomEvents(std::string analyticsName) {
   std::ranges::replace(playTime, ':', '_');
   UniversalAnalyticsManager::LogCustomEvent(
       fmt::format("IAP:IAP_{}:Building_{}:Level_{}:Time_{}s", analyticsName,
-                  ConstructionManager::Instance()->ReportedBuildingNumber(), GameManager::Instance()->currentLevel, playTime));
+                  ConstructionManager::Instance()->ReportedBuildingNumber(),
+                  GameManager::Instance()->currentLevel, playTime));
 }
 
 void InAppManager::SetEvent() {
-  if (keys::IsLimitedOfferActived.IsOn()) EventManagerScript::OnAchievementCompleted(AchievementType::LimitedOffer, 1);
+  if (keys::IsLimitedOfferActived.IsOn())
+    EventManagerScript::OnAchievementCompleted(AchievementType::LimitedOffer, 1);
   if (Preferences::Instance().is_vip_subscription_active == 1 && keys::IsVipSubscription.IsOn()) {
     EventManagerScript::OnAchievementCompleted(AchievementType::VipDigging, 1);
   }

@@ -48,13 +48,15 @@ void ShopPanel::ScrollToPosition(int position) {
   const auto scroll = [this, section = position == kGems ? gemLocation : coinLocation](float share) {
     scrollRect->SetNormalisedPosition(Lerp(1.0f, scrollRect->PositionWithAtTop(*section), share));
   };
-  _scrolling = Tween().Value(0, 1, position == kGems ? kToGemsSeconds : kToCoinsSeconds, scroll).Ease(Easing::Linear);
+  _scrolling =
+      Tween().Value(0, 1, position == kGems ? kToGemsSeconds : kToCoinsSeconds, scroll).Ease(Easing::Linear);
 }
 
 void ShopPanel::OuterExecution() {
   if (_leaving.IsRunning()) return;
   bg->SetEnabled(false);
-  _leaving = innerShopPanel->Tween().LocalPosition(outerPosition, kSlideOutSeconds).Then([this] { ClosePanel(); });
+  _leaving =
+      innerShopPanel->Tween().LocalPosition(outerPosition, kSlideOutSeconds).Then([this] { ClosePanel(); });
   SoundManager::Instance()->PlayShopCloseSound();
 }
 

@@ -52,7 +52,8 @@ void VipSubscriptionManager::OnStart() {
 void VipSubscriptionManager::GetActiveLimitedOfferPanel() {
   const GamePlayGui& gui = *GamePlayGui::Instance();
   if (gui.limitedOfferManage->IsWindowOpen()) return gui.limitedOfferManage->ActiveLimitedOfferPanel();
-  if (gui.secondLimitedOfferManager->IsWindowOpen()) return gui.secondLimitedOfferManager->ActiveLimitedOfferPanel();
+  if (gui.secondLimitedOfferManager->IsWindowOpen())
+    return gui.secondLimitedOfferManager->ActiveLimitedOfferPanel();
 }
 
 void VipSubscriptionManager::OnVipClubPurchased() {

@@ -9,8 +9,8 @@ namespace pelvaro {
 
 class BasePanel;
 
-/// What the VIP subscription and the VIP club give, the subscription's animated panel, and the chain of offers that
-/// greets the player from the second launch on.
+/// What the VIP subscription and the VIP club give, the subscription's animated panel, and the chain of
+/// offers that greets the player from the second launch on.
 class VipSubscriptionManager : public engine::Component {
  public:
   static constexpr const engine::StoredInt& IsVipSubscription = keys::IsVipSubscription;

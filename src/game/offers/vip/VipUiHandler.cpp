@@ -9,7 +9,9 @@ void VipUiHandler::OnCreate() {
   if (Preferences::Instance().useNewOffer == 1) OnVipClubPurchased();
 }
 
-void VipUiHandler::OnEnable() { DataManager::OnVipClubPurchased().Subscribe(*this, &VipUiHandler::OnVipClubPurchased); }
+void VipUiHandler::OnEnable() {
+  DataManager::OnVipClubPurchased().Subscribe(*this, &VipUiHandler::OnVipClubPurchased);
+}
 void VipUiHandler::OnDisable() { DataManager::OnVipClubPurchased().Unsubscribe(*this); }
 
 void VipUiHandler::OnVipClubPurchased() {

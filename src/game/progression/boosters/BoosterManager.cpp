@@ -47,7 +47,8 @@ void BoosterManager::OnStart() {
 void BoosterManager::ReadTunables() {
   const Preferences& tunables = Preferences::Instance();
   const auto list = [](const std::string& text) { return ParseIntList(text).value_or(std::vector<int>{}); };
-  const auto prices = list(tunables.shop_boosters_gems_amount), minutes = list(tunables.shop_boosters_time_string),
+  const auto prices = list(tunables.shop_boosters_gems_amount),
+             minutes = list(tunables.shop_boosters_time_string),
              factors = list(tunables.shop_boosters_factor_value);
   for (int i = 0; i < std::ssize(boosterSlots); ++i) {
     BoosterSlot& slot = boosterSlots[i];
@@ -62,7 +63,8 @@ void BoosterManager::ShowSlots() const {
     slot.priceText->SetText(std::to_string(slot.gemsRequired));
     ShowIcon(*slot.icon, slot.booster.factor);
     slot.timeText->SetText(Caption([minutes = slot.booster.minutes] {
-      return minutes < kMinute ? std::to_string(minutes) + Tr("min") : std::to_string(minutes / kMinute) + Tr("hr");
+      return minutes < kMinute ? std::to_string(minutes) + Tr("min")
+                               : std::to_string(minutes / kMinute) + Tr("hr");
     }));
   }
   for (const TimeWarpSlot& slot : timeWarpSlots) slot.gemsText->SetText(std::to_string(slot.gemsRequired));
@@ -125,7 +127,8 @@ int BoosterManager::CurrentBoosterSpeed() const {
   return std::max(total, 1);
 }
 
-// A booster as strong as all that run together takes over their time; any other joins those of its own factor.
+// A booster as strong as all that run together takes over their time; any other joins those of its own
+// factor.
 void BoosterManager::ActivateNewBooster(int boosterSpeed, int boostTime) {
   const bool merges = boosterSpeed == CurrentBoosterSpeed();
   int count = 1;
@@ -170,12 +173,14 @@ void BoosterManager::ApplyTotal() {
 }
 
 void BoosterManager::OnFrame() {
-  if (_longest) timerText->SetText(_showTimeInHours ? _longest->GetRemainingTime() : _longest->GetRemainingTimeInMint());
+  if (_longest)
+    timerText->SetText(_showTimeInHours ? _longest->GetRemainingTime() : _longest->GetRemainingTimeInMint());
 }
 
 void BoosterManager::Restore() {
   _isRestored = true;
-  const auto factors = SplitList(kActivatedBoosterSpeed.Get()), counts = SplitList(kActivatedBoosterCount.Get());
+  const auto factors = SplitList(kActivatedBoosterSpeed.Get()),
+             counts = SplitList(kActivatedBoosterCount.Get());
   for (int i = 0; i < std::min<int>(kTotalActivatedBooster.Get(), std::ssize(factors)); ++i) {
     const int factor = ReadEntry(factors, i), count = ReadEntry(counts, i);
     if (factor == 0 || count == 0 || std::ranges::count(_stacks, factor, &Stack::factor) > 0) continue;

@@ -13,8 +13,9 @@ namespace pelvaro {
 
 class SpeedBoosterTimer;
 
-/// What gems buy in the shop. Speed boosters run side by side, their factors add up, and they count wall-clock time.
-/// A time warp pays at once what some minutes of digging would; that half is in BoosterManagerTimeWarp.cpp.
+/// What gems buy in the shop. Speed boosters run side by side, their factors add up, and they count
+/// wall-clock time. A time warp pays at once what some minutes of digging would; that half is in
+/// BoosterManagerTimeWarp.cpp.
 class BoosterManager : public SavingComponent, public engine::Singleton<BoosterManager> {
  public:
   struct Booster {

@@ -22,7 +22,8 @@ constexpr int kPaymentsInADig = 5;
 Money BoosterManager::GetTimeJumpMoney(float minutes) {
   const GameManager& economy = *GameManager::Instance();
   const double digs = std::floor(minutes * 60 / economy.timeToUpdateEarningFactor);
-  return Money::Multiply(economy.updatedRewardAmount, digs * (Preferences::Instance().new_earning == 1 ? kPaymentsInADig : 1));
+  return Money::Multiply(economy.updatedRewardAmount,
+                         digs * (Preferences::Instance().new_earning == 1 ? kPaymentsInADig : 1));
 }
 
 void BoosterManager::UpdateTimeWrapsValues() const {
@@ -33,7 +34,8 @@ void BoosterManager::UpdateTimeWrapsValues() const {
 
 void BoosterManager::On_Time_Warp_ButtonClick(int index) {
   if (index < 0 || index >= std::ssize(timeWarpSlots)) {
-    return Log::Info("Index Out Of Range. Time warp current Index {} Max Index: {}", index, timeWarpSlots.size());
+    return Log::Info("Index Out Of Range. Time warp current Index {} Max Index: {}", index,
+                     timeWarpSlots.size());
   }
   if (TryPay(timeWarpSlots[index].gemsRequired)) {
     DailyRewardTimeWrap(index);
@@ -43,7 +45,8 @@ void BoosterManager::On_Time_Warp_ButtonClick(int index) {
 }
 
 void BoosterManager::DailyRewardTimeWrap(int index) {
-  if (index < std::ssize(timeWarpSlots)) ShowTimePanel(GetTimeJumpMoney(static_cast<float>(timeWarpSlots[index].jumpTime)));
+  if (index < std::ssize(timeWarpSlots))
+    ShowTimePanel(GetTimeJumpMoney(static_cast<float>(timeWarpSlots[index].jumpTime)));
 }
 
 void BoosterManager::ShowTimePanel(const Money& amount) {
@@ -60,7 +63,8 @@ void BoosterManager::OnTimeWarpCollectButtonClick() {
 
 // Coins that were paid for are the player's, collected or not.
 void BoosterManager::OnQuit() {
-  if (timeRewardPanel->IsActiveSelf()) GameManager::Instance()->UpdateMoney(std::exchange(_tmpMoney, Money()));
+  if (timeRewardPanel->IsActiveSelf())
+    GameManager::Instance()->UpdateMoney(std::exchange(_tmpMoney, Money()));
   SavingComponent::OnQuit();
 }
 
