@@ -1,0 +1,60 @@
+#include "art/world/Strata.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/Palette.h"
+#include "art/world/PitShape.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Scatter.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+
+constexpr Stratum kStrata[] = {
+    {0, 2, palette::kSand},   {2, 5, Rgb(0xE8B063)},    {5, 9, palette::kClay},
+    {9, 11, Rgb(0xF0C996)},   {11, 15, Rgb(0xCC704A)},  {15, 19, Rgb(0xA9694A)},
+    {19, 22, Rgb(0xDDAE7E)},  {22, 26, palette::kRock}, {26, 30, Rgb(0xD3C6B4)},
+    {30, 35, Rgb(0x8794AC)},  {35, 38, Rgb(0xC98F86)},  {38, 43, Rgb(0x9A7FA8)},
+    {43, 47, Rgb(0x6FA5A8)},  {47, pit::kLevels, Rgb(0x6F6AA0)},
+};
+
+}  // namespace
+
+std::span<const Stratum> Strata() { return kStrata; }
+
+const Stratum& StratumAt(int level) {
+  const auto found = std::ranges::find_if(kStrata, [&](const Stratum& band) { return level < band.endLevel; });
+  return found == std::end(kStrata) ? Strata().back() : *found;
+}
+
+MeshPtr ClodMesh(Color color) {
+  constexpr int kCorners = 5;
+  Scatter chance(11);
+  std::vector<Vec3> base;
+  std::vector<Vec3> crown;
+  for (int i = 0; i < kCorners; ++i) {
+    const float angle = 2 * kPi * (static_cast<float>(i) + chance.Between(-0.12f, 0.12f)) / kCorners;
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    base.push_back(out * 0.64f);
+    const Vec3 corner = out * chance.Between(0.34f, 0.44f);
+    crown.push_back(corner + kUp * (0.48f + 0.2f * corner.x));
+  }
+
+  MeshBuilder clod;
+  clod.Face(crown, kUp, color.Lighter(0.06f));
+  for (int i = 0; i < kCorners; ++i) {
+    const int next = (i + 1) % kCorners;
+    const Color side = color.MixedWith(color * color, 0.3f);
+    clod.Face({base[i], base[next], crown[next], crown[i]}, base[i] + base[next], side);
+  }
+  return clod.Build();
+}
+
+MaterialPtr GoldenMaterial() {
+  return MakeMaterial({.emissive = Rgb(0x241400), .glitter = 1, .glitterSpacing = 0.9f, .castsShadow = false});
+}
+
+}  // namespace pelvaro

@@ -1,0 +1,66 @@
+#include "scenes/world/WorldData.h"
+
+#include "art/Palette.h"
+#include "art/widgets/Motion.h"
+#include "art/world/Effects.h"
+#include "art/world/PitShape.h"
+#include "art/world/Strata.h"
+#include "engine/render/Model.h"
+#include "engine/render/particles/ParticleEmitter.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/construction/BuildableChunks.h"
+#include "game/world/effects/TextMovement.h"
+#include "scenes/world/LayerTemplates.h"
+#include "scenes/world/MachineTemplates.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+
+/// Groups of one stratum share their mesh, and so their draw call.
+std::vector<MeshPtr> ClodOfEachGroup() {
+  std::vector<MeshPtr> ofStratum;
+  for (const Stratum& band : Strata()) ofStratum.push_back(ClodMesh(band.color));
+  std::vector<MeshPtr> clods;
+  for (int group = 0; group < pit::kGroups; ++group) {
+    clods.push_back(ofStratum[&StratumAt(pit::Cut(group).level) - Strata().data()]);
+  }
+  return clods;
+}
+
+void BuildEarningText(Object& object) {
+  constexpr float kAboveMachine = 2.6f;
+  auto& text = object.Add<TextMovement>();
+  text.targetToMove = object.AddChild("targetToMove");
+  Label& label = AddWorldText(*text.targetToMove, "earningText", "", {.size = 125, .outline = kWhite}, {1100, 220});
+  label.Owner().SetLocalPosition(kUp * kAboveMachine);
+  text.earningText = label.WithIcon("coin");
+  PopAndShrink(label, TextMovement::kSeconds);
+}
+
+}  // namespace
+
+GameData MakeGameData(const MachineLooks& looks) {
+  GameData data;
+  data.meshes = ClodOfEachGroup();
+  data.goldenMesh = ClodMesh(palette::kGold);
+  data.normalSandMaterial = looks.looseEarth;
+  data.goldenSandMaterial = GoldenMaterial();
+
+  data.layersPrefabForAndroid = BuildChunkSet;
+  data.bullDozerScript = [looks](Object& object) { BuildBulldozer(object, looks); };
+  data.loaderTruckScript = [looks](Object& object) { BuildTruck(object, looks); };
+  data.buildableChunks = [brick = FlyingBrickMesh(), material = looks.looseEarth](Object& object) {
+    object.Add<Model>(brick, material);
+    object.Add<BuildableChunks>();
+  };
+  data.blockPlaceParticle = [](Object& object) { object.Add<ParticleEmitter>(BrickPuff()).hideWhenDone = true; };
+  data.earningTextPopUp = BuildEarningText;
+  data.goldenLayerEffect = [](Object& object) {
+    object.Add<ParticleEmitter>(GoldenSparkles({pit::kFieldLength - 3, pit::kWidth - 1}));
+  };
+  return data;
+}
+
+}  // namespace pelvaro
