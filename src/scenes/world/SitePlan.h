@@ -38,9 +38,16 @@ inline constexpr int kAreaCount = 3;
 inline constexpr float kAreaPitch = -40;
 inline const engine::Rect kFirstPit{{0, -11}, {28, 11}};
 
+inline engine::Rect PitOutline(int area) {
+  const engine::Vec2 shift{0, kAreaPitch * static_cast<float>(area)};
+  return {kFirstPit.min + shift, kFirstPit.max + shift};
+}
+
 // The yard. The garage stands north of whichever pit is being dug; this is its place at the first.
 inline const engine::Rect kHaulRoad{{-11, -94}, {0, 18}};
 inline const engine::Rect kGarage{{0.5f, 18}, {12.5f, 25}};
+/// The site has a fence on every side but the city's.
+inline const engine::Rect kFenced{{-11, -98}, {42, 42}};
 
 // Level grass, kept free.
 inline const engine::Rect kHelipad{{-10, 19.5f}, {-1, 28.5f}};
