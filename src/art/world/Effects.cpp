@@ -141,7 +141,11 @@ ParticleStyle DustCloud(Vec2 area) {
 }
 
 MeshPtr FlyingBrickMesh() {
-  return MeshBuilder().Push({0, 0, 0}, {0, 15, 0}).Block({0, -0.2f, 0}, {0.7f, 0.4f, 0.45f}, kWhite).Pop().Build();
+  return MeshBuilder()
+      .Push({0, 0, 0}, {0, 15, 0})
+      .Block({0, -0.2f, 0}, {0.7f, 0.4f, 0.45f}, kWhite)
+      .Pop()
+      .Build();
 }
 
 }  // namespace pelvaro

@@ -31,18 +31,21 @@ void AddCab(MeshBuilder& mesh, Vec3 base, Vec3 size, Color posts, Color roof) {
   mesh.Box(middle, size, kWindow, Sides::kWalls);
   mesh.MirrorX([&] {
     for (const float end : {-1.0f, 1.0f}) {
-      mesh.Box(middle + Vec3{size.x / 2 - 0.03f, 0, end * (size.z / 2 - 0.03f)}, {0.13f, size.y, 0.13f}, posts,
-               Sides::kRight | (end < 0 ? Sides::kBack : Sides::kFront));
+      mesh.Box(middle + Vec3{size.x / 2 - 0.03f, 0, end * (size.z / 2 - 0.03f)}, {0.13f, size.y, 0.13f},
+               posts, Sides::kRight | (end < 0 ? Sides::kBack : Sides::kFront));
     }
   });
   mesh.BevelBlock(base + kUp * size.y, {size.x + 0.16f, 0.17f, size.z + 0.2f}, 0.08f, roof);
 }
 
 void AddBlade(MeshBuilder& mesh, Color steel, Color back) {
-  const Figure scoop{{1.3f, 0.08f}, {1.75f, 0.02f}, {1.48f, 0.3f}, {1.46f, 0.68f}, {1.62f, 0.98f}, {1.3f, 0.9f}};
+  const Figure scoop{{1.3f, 0.08f},  {1.75f, 0.02f}, {1.48f, 0.3f},
+                     {1.46f, 0.68f}, {1.62f, 0.98f}, {1.3f, 0.9f}};
   mesh.ExtrudeX(scoop, -0.98f, 0.98f, steel);
   mesh.Box({0, 0.96f, 1.42f}, {2, 0.12f, 0.32f}, back, Sides::kNoBottom);
-  mesh.MirrorX([&] { mesh.ExtrudeX({{1.28f, 0.04f}, {1.75f, 0.02f}, {1.62f, 1}, {1.28f, 1}}, 0.97f, 1.05f, back); });
+  mesh.MirrorX([&] {
+    mesh.ExtrudeX({{1.28f, 0.04f}, {1.75f, 0.02f}, {1.62f, 1}, {1.28f, 1}}, 0.97f, 1.05f, back);
+  });
 }
 
 MeshBuilder BulldozerBody(const Livery& livery) {
@@ -116,13 +119,14 @@ TruckMeshes DumpTruck() {
       AddHub(body, {1.015f, kWheelRadius, z}, 0.26f, kPaintWhite, 5);
     }
     body.Panel({0.62f, 1.08f, 1.965f}, {0.32f, 0.22f}, kLamp, kForward);
-    body.Face({{0.91f, 1.45f, 0.85f}, {0.91f, 1.45f, 1.75f}, {0.84f, 1.98f, 1.55f}, {0.84f, 1.98f, 0.9f}}, kRight,
-              kWindow);
+    body.Face({{0.91f, 1.45f, 0.85f}, {0.91f, 1.45f, 1.75f}, {0.84f, 1.98f, 1.55f}, {0.84f, 1.98f, 0.9f}},
+              kRight, kWindow);
   });
   body.Block({0, 0.8f, 1.33f}, {1.8f, 0.58f, 1.25f}, kPaintWhite);
   body.Taper({0, 1.38f, 1.33f}, {1.8f, 0.72f, 1.25f}, {1.6f, 0.95f}, kPaintWhite, {0, -0.14f});
-  body.Face({{-0.76f, 1.45f, 1.945f}, {0.76f, 1.45f, 1.945f}, {0.68f, 2.02f, 1.715f}, {-0.68f, 2.02f, 1.715f}},
-            kForward, kWindow);
+  body.Face(
+      {{-0.76f, 1.45f, 1.945f}, {0.76f, 1.45f, 1.945f}, {0.68f, 2.02f, 1.715f}, {-0.68f, 2.02f, 1.715f}},
+      kForward, kWindow);
   body.Block({0, 2.1f, 1.25f}, {0.9f, 0.13f, 0.25f}, kMachineYellow);
   body.Panel({0, 1.08f, 1.965f}, {0.75f, 0.34f}, kChassis, kForward);
   body.Block({0, 0.52f, 1.9f}, {1.9f, 0.3f, 0.28f}, kTruckOrange);
@@ -145,8 +149,8 @@ SuperBulldozerMeshes SuperBulldozerLook() {
   constexpr Color kNeon = Rgb(0x4DF0F0);
   const Vec3 jet = SuperBulldozerMeshes::kJet;
   MeshBuilder body;
-  body.ExtrudeX({{-1.35f, 0.55f}, {1.3f, 0.55f}, {1.25f, 1.15f}, {0.2f, 1.55f}, {-1.35f, 1.55f}}, -0.55f, 0.55f,
-                kPaint);
+  body.ExtrudeX({{-1.35f, 0.55f}, {1.3f, 0.55f}, {1.25f, 1.15f}, {0.2f, 1.55f}, {-1.35f, 1.55f}}, -0.55f,
+                0.55f, kPaint);
   body.Beam({0, 1.17f, 1.22f}, {0, 1.56f, 0.2f}, {0.3f, 0.04f}, kNeon);
   body.Taper({0, 1.55f, -0.3f}, {1, 0.6f, 1.15f}, {0.8f, 0.65f}, kWindow, {0, -0.1f});
   body.BevelBlock({0, 2.15f, -0.42f}, {0.95f, 0.14f, 0.85f}, 0.06f, kPaint);

@@ -29,7 +29,8 @@ void AddBandedWall(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 outward, int firs
   const auto corner = [&](int piece, int level) {
     const bool isEdge = level == firstLevel || level == endLevel;
     const float wave = isEdge ? 0 : Scatter(level, piece).Between(-0.15f, 0.15f);
-    return Lerp(from, to, static_cast<float>(piece) / static_cast<float>(pieces)) + kUp * (TopOf(level) + wave);
+    return Lerp(from, to, static_cast<float>(piece) / static_cast<float>(pieces)) +
+           kUp * (TopOf(level) + wave);
   };
   for (const Stratum& band : Strata()) {
     const int upper = std::max(band.firstLevel, firstLevel);
@@ -93,13 +94,17 @@ void AddLaneTop(MeshBuilder& mesh, const Cut& cut, Color color) {
   constexpr int kPieces = 6;
   constexpr float kHalf = kLaneWidth / 2;
   const float start = RampAt(cut.level);
-  const auto at = [&](float share, float z) { return Vec3{cut.XAt(Lerp(start, cut.end, share)), cut.top, z}; };
+  const auto at = [&](float share, float z) {
+    return Vec3{cut.XAt(Lerp(start, cut.end, share)), cut.top, z};
+  };
   Scatter chance(cut.level);
   for (int i = 0; i < kPieces; ++i) {
     const float from = static_cast<float>(i) / kPieces;
     const float to = static_cast<float>(i + 1) / kPieces;
-    mesh.Face({at(from, -kHalf), at(from, kHalf), at(to, kHalf)}, kUp, Deeper(color, chance.Between(0, 0.05f)));
-    mesh.Face({at(from, -kHalf), at(to, kHalf), at(to, -kHalf)}, kUp, Deeper(color, chance.Between(0, 0.05f)));
+    mesh.Face({at(from, -kHalf), at(from, kHalf), at(to, kHalf)}, kUp,
+              Deeper(color, chance.Between(0, 0.05f)));
+    mesh.Face({at(from, -kHalf), at(to, kHalf), at(to, -kHalf)}, kUp,
+              Deeper(color, chance.Between(0, 0.05f)));
   }
   if (cut.level == 0) return;
   for (const float side : {-kTrackOffset, kTrackOffset}) {
@@ -153,14 +158,15 @@ MeshPtr TurfMesh() {
   turf.Plane({kLength / 2, 0.04f, 0}, {kLength, kWidth}, palette::kGrass);
 
   const float side = kWidth / 2 - kInset;
-  const std::vector<Vec3> stakes{{kInset, 0, -side},          {kFieldLength, 0, -side},
+  const std::vector<Vec3> stakes{{kInset, 0, -side},           {kFieldLength, 0, -side},
                                  {kLength - kInset, 0, -side}, {kLength - kInset, 0, side},
-                                 {kFieldLength, 0, side},     {kInset, 0, side}};
+                                 {kFieldLength, 0, side},      {kInset, 0, side}};
   for (std::size_t i = 0; i < stakes.size(); ++i) {
     const Vec3 tied = stakes[i] + kUp * kTapeHeight;
     turf.Block(stakes[i], {0.25f, 1.3f, 0.25f}, palette::kWood);
     turf.Block(stakes[i] + kUp * 1.3f, {0.3f, 0.3f, 0.3f}, palette::kSignalRed);
-    turf.Beam(tied, stakes[(i + 1) % stakes.size()] + kUp * kTapeHeight, {0.08f, 0.12f}, palette::kPaintWhite);
+    turf.Beam(tied, stakes[(i + 1) % stakes.size()] + kUp * kTapeHeight, {0.08f, 0.12f},
+              palette::kPaintWhite);
   }
   return turf.Build();
 }

@@ -24,9 +24,8 @@ std::vector<Vec3> Cut::Way(float z, float start, float stop, float halfBase) con
     return Vec3{XAt(distance), std::max(ground(distance), onBothEnds), z};
   };
   const float crest = std::min(0.0f, foot - halfBase - kShortStretch);
-  return {at(start),           at(crest),
-          at(foot - halfBase), at(foot),
-          at(foot + halfBase), at(foot + halfBase + kShortStretch),
+  return {at(start), at(crest),           at(foot - halfBase),
+          at(foot),  at(foot + halfBase), at(foot + halfBase + kShortStretch),
           at(stop)};
 }
 

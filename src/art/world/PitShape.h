@@ -27,7 +27,8 @@ inline constexpr float kRampRun = 0.27f;
 /// The upright wall at which the third field ends.
 inline constexpr float kDeepEnd = kLength - kLevelsPerField * kRampRun;
 
-constexpr float LaneZ(int lane) { return (static_cast<float>(lane) + 0.5f) * kLaneWidth - kWidth / 2; }
+/// Lane 0 is the northernmost.
+constexpr float LaneZ(int lane) { return kWidth / 2 - (static_cast<float>(lane) + 0.5f) * kLaneWidth; }
 constexpr float TopOf(int level) { return -static_cast<float>(level) * kLevelDepth; }
 /// How far from its end a ramp meets the top of a level.
 constexpr float RampAt(int level) { return static_cast<float>(level) * kRampRun; }

@@ -24,8 +24,8 @@ void AddStriped(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 thickness, int strip
                 unsigned sides) {
   const Vec3 step = (to - from) / static_cast<float>(stripes);
   for (int i = 0; i < stripes; ++i) {
-    mesh.Box(from + step * (static_cast<float>(i) + 0.5f), glm::abs(step) + thickness, i % 2 == 0 ? even : odd,
-             sides);
+    mesh.Box(from + step * (static_cast<float>(i) + 0.5f), glm::abs(step) + thickness,
+             i % 2 == 0 ? even : odd, sides);
   }
 }
 
@@ -37,7 +37,8 @@ void AddGarageRoof(MeshBuilder& garage, float eaves) {
   garage.Roof({0, eaves + 0.3f, 0}, {kWidth - 0.2f, kRise, 2 * kHalfDepth - 0.2f}, kRoofBlue);
   for (int rib = -3; rib <= 3; ++rib) {
     const float x = 2 * static_cast<float>(rib);
-    garage.Roof({x, eaves + 0.36f, 0}, {0.22f, kRise + 0.04f, 2 * kHalfDepth - 0.1f}, kRoofBlue.Lighter(0.25f));
+    garage.Roof({x, eaves + 0.36f, 0}, {0.22f, kRise + 0.04f, 2 * kHalfDepth - 0.1f},
+                kRoofBlue.Lighter(0.25f));
   }
 }
 
@@ -54,7 +55,8 @@ MeshPtr GarageMesh() {
   garage.Block({0, G::kDoorHeight, 0}, {G::kWidth, kEaves - G::kDoorHeight, G::kDepth}, kCoral);
   garage.MirrorX([&] {
     garage.Block({(G::kWidth - kPier) / 2, 0, 0}, {kPier, G::kDoorHeight, G::kDepth}, kCream);
-    garage.Block({(G::kWidth - kPier) / 2, 0, 0}, {kPier + 0.1f, 0.6f, G::kDepth - 0.4f}, kRock.Lighter(0.2f));
+    garage.Block({(G::kWidth - kPier) / 2, 0, 0}, {kPier + 0.1f, 0.6f, G::kDepth - 0.4f},
+                 kRock.Lighter(0.2f));
     for (const float z : {-1.6f, 1.6f}) {
       garage.Panel({G::kWidth / 2 + 0.02f, 2, z}, {2.1f, 1.4f}, kPaintWhite, kRight);
       garage.Panel({G::kWidth / 2 + 0.04f, 2, z}, {1.8f, 1.1f}, kGlass, kRight);
@@ -90,7 +92,8 @@ MeshPtr DepthSignMesh() {
   MeshBuilder sign;
   sign.MirrorX([&] {
     sign.Block({pole, 0, 0}, {0.7f, 0.25f, 0.7f}, kKerb);
-    AddStriped(sign, {pole, 0, 0}, {pole, 3, 0}, {0.3f, 0, 0.3f}, 5, kSignalRed, kPaintWhite, Sides::kNoBottom);
+    AddStriped(sign, {pole, 0, 0}, {pole, 3, 0}, {0.3f, 0, 0.3f}, 5, kSignalRed, kPaintWhite,
+               Sides::kNoBottom);
   });
   sign.Push(S::kFace, {S::kLean, 0, 0});
   AddBoard(sign, S::kSize);
@@ -109,7 +112,8 @@ MeshPtr FenceMesh() {
 
 MeshPtr BarrierMesh() {
   MeshBuilder barrier;
-  for (const float x : {0.5f, kFenceLength - 0.5f}) barrier.Taper({x, 0, 0}, {0.22f, 1, 0.6f}, {0.2f, 0.2f}, kTyre);
+  for (const float x : {0.5f, kFenceLength - 0.5f})
+    barrier.Taper({x, 0, 0}, {0.22f, 1, 0.6f}, {0.2f, 0.2f}, kTyre);
   AddStriped(barrier, {0.2f, 0.75f, 0}, {kFenceLength - 0.2f, 0.75f, 0}, {0, 0.38f, 0.26f}, 5, kSignalRed,
              kPaintWhite, Sides::kTop | Sides::kBack | Sides::kFront);
   return barrier.Build();
@@ -135,7 +139,8 @@ MeshPtr FloodlightMesh() {
 MeshPtr BarrelsMesh() {
   MeshBuilder barrels;
   const auto barrel = [&](Vec3 base, Color color) {
-    barrels.Lathe(base, {{0.5f, 0}, {0.5f, 1.25f}}, color, 8).Disc(base + kUp * 1.25f, 0.5f, color.Lighter(0.3f), 8);
+    barrels.Lathe(base, {{0.5f, 0}, {0.5f, 1.25f}}, color, 8)
+        .Disc(base + kUp * 1.25f, 0.5f, color.Lighter(0.3f), 8);
   };
   barrel({0, 0, 0}, kRoofBlue);
   barrel({1.1f, 0, 0.2f}, kSignalRed);
@@ -145,9 +150,11 @@ MeshPtr BarrelsMesh() {
 
 MeshPtr PipeStackMesh() {
   MeshBuilder pipes;
-  for (const Vec2 end : {Vec2{-0.62f, 0.6f}, Vec2{0.62f, 0.6f}, Vec2{0, 1.62f}}) {
+  for (const Vec2& end : {Vec2{-0.62f, 0.6f}, Vec2{0.62f, 0.6f}, Vec2{0, 1.62f}}) {
     pipes.Cylinder({end.x, end.y, -2}, {end.x, end.y, 2}, 0.6f, kKerb, 8);
-    pipes.MirrorZ([&] { pipes.Push({end.x, end.y, 2.02f}, {90, 0, 0}).Disc({0, 0, 0}, 0.42f, kAsphalt, 8).Pop(); });
+    pipes.MirrorZ([&] {
+      pipes.Push({end.x, end.y, 2.02f}, {90, 0, 0}).Disc({0, 0, 0}, 0.42f, kAsphalt, 8).Pop();
+    });
   }
   return pipes.Build();
 }

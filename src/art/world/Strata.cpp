@@ -14,11 +14,13 @@ namespace {
 using namespace engine;
 
 constexpr Stratum kStrata[] = {
-    {0, 2, palette::kSand},   {2, 5, Rgb(0xE8B063)},    {5, 9, palette::kClay},
-    {9, 11, Rgb(0xF0C996)},   {11, 15, Rgb(0xCC704A)},  {15, 19, Rgb(0xA9694A)},
-    {19, 22, Rgb(0xDDAE7E)},  {22, 26, palette::kRock}, {26, 30, Rgb(0xD3C6B4)},
-    {30, 35, Rgb(0x8794AC)},  {35, 38, Rgb(0xC98F86)},  {38, 43, Rgb(0x9A7FA8)},
-    {43, 47, Rgb(0x6FA5A8)},  {47, pit::kLevels, Rgb(0x6F6AA0)},
+    {0, 2, palette::kSand},  {2, 5, Rgb(0xE8B063)},
+    {5, 9, palette::kClay},  {9, 11, Rgb(0xF0C996)},
+    {11, 15, Rgb(0xCC704A)}, {15, 19, Rgb(0xA9694A)},
+    {19, 22, Rgb(0xDDAE7E)}, {22, 26, palette::kRock},
+    {26, 30, Rgb(0xD3C6B4)}, {30, 35, Rgb(0x8794AC)},
+    {35, 38, Rgb(0xC98F86)}, {38, 43, Rgb(0x9A7FA8)},
+    {43, 47, Rgb(0x6FA5A8)}, {47, pit::kLevels, Rgb(0x6F6AA0)},
 };
 
 }  // namespace
@@ -26,7 +28,8 @@ constexpr Stratum kStrata[] = {
 std::span<const Stratum> Strata() { return kStrata; }
 
 const Stratum& StratumAt(int level) {
-  const auto found = std::ranges::find_if(kStrata, [&](const Stratum& band) { return level < band.endLevel; });
+  const auto found =
+      std::ranges::find_if(kStrata, [&](const Stratum& band) { return level < band.endLevel; });
   return found == std::end(kStrata) ? Strata().back() : *found;
 }
 
@@ -54,7 +57,8 @@ MeshPtr ClodMesh(Color color) {
 }
 
 MaterialPtr GoldenMaterial() {
-  return MakeMaterial({.emissive = Rgb(0x241400), .glitter = 1, .glitterSpacing = 0.9f, .castsShadow = false});
+  return MakeMaterial(
+      {.emissive = Rgb(0x241400), .glitter = 1, .glitterSpacing = 0.9f, .castsShadow = false});
 }
 
 }  // namespace pelvaro

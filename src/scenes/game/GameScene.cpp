@@ -1,9 +1,12 @@
 #include "scenes/game/GameScene.h"
 
 #include "game/core/GameManager.h"
+#include "game/world/machines/SuperBoostManager.h"
 #include "scenes/CoreObjects.h"
+#include "scenes/city/City.h"
 #include "scenes/game/MainScreen.h"
 #include "scenes/offers/Offers.h"
+#include "scenes/world/DiggingWorld.h"
 
 namespace pelvaro {
 
@@ -11,9 +14,13 @@ namespace pelvaro {
 // economy, which the screens read. Side buttons line up in this order too.
 void BuildGameScene(engine::Object& root) {
   BuildSoundAndHaptics(root);
+  const DiggingWorld world = BuildDiggingWorld(root);
+  BuildCity(root);
 
   auto& economy = root.AddChild("GameManager").Add<GameManager>();
+  economy.superBoostManager = world.superBoost;
   const MainScreen screen = BuildMainScreen(root, economy);
+  BuildFlyIns(screen, world.effects);
   BuildOffers(screen);
 }
 

@@ -40,7 +40,9 @@ struct Plants {
 
 Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
 
-Rect Settled() { return {glm::min(site::kCity.min, site::kFenced.min), glm::max(site::kCity.max, site::kFenced.max)}; }
+Rect Settled() {
+  return {glm::min(site::kCity.min, site::kFenced.min), glm::max(site::kCity.max, site::kFenced.max)};
+}
 
 /// Calls `visit` once for each cell of a grid, with a point somewhere in it.
 void Strew(const Rect& plot, float spacing, unsigned seed, const std::function<void(Vec2, Scatter&)>& visit) {
@@ -91,7 +93,8 @@ void AddGround(Object& land) {
 class OpenLand {
  public:
   OpenLand() : _taken(YardGround()) {
-    _taken.insert(_taken.end(), {site::kCity, site::kHelipad, site::kDiggingOffice, site::kConstructionOffice});
+    _taken.insert(_taken.end(),
+                  {site::kCity, site::kHelipad, site::kDiggingOffice, site::kConstructionOffice});
     for (int area = 0; area < site::kAreaCount; ++area) _taken.push_back(site::PitOutline(area));
   }
 
@@ -123,7 +126,8 @@ void AddWoods(Object& land, const OpenLand& open) {
   });
 }
 
-void AddSmallPlants(Object& parent, const Rect& plot, unsigned seed, const std::function<bool(Vec2)>& hasRoom) {
+void AddSmallPlants(Object& parent, const Rect& plot, unsigned seed,
+                    const std::function<bool(Vec2)>& hasRoom) {
   const Plants& plants = Slot<Plants>();
   auto& flowers = parent.Add<InstanceBatch>(plants.flowers, plants.flat);
   auto& tufts = parent.Add<InstanceBatch>(plants.tuft, plants.flat);

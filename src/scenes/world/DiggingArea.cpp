@@ -38,7 +38,8 @@ const Vec3 kDepthMeterPlace{9, 0, -13.6f};
 /// Builds one area in its own space, which is that of PitShape.h.
 class AreaBuilder {
  public:
-  explicit AreaBuilder(DigAbleLayers& area) : _area(area), _object(area.Owner()), _origin(_object.Position()) {}
+  explicit AreaBuilder(DigAbleLayers& area)
+      : _area(area), _object(area.Owner()), _origin(_object.Position()) {}
 
   void AddGroup(int index);
   void AddCommonPaths();
@@ -104,7 +105,8 @@ void AreaBuilder::AddTruckApproaches(int lane) {
 
   _area.truckComingPath[lane] = AddPath({site::kTrucksReturn - _origin, arrival, turned});
   _area.firstTimeTruckComingPath[lane] = AddPath({corner, arrival, turned});
-  _area.truckComingPathToOtherEnd[lane] = AddPath({atOtherEnd(corner), atOtherEnd(arrival), atOtherEnd(turned)});
+  _area.truckComingPathToOtherEnd[lane] =
+      AddPath({atOtherEnd(corner), atOtherEnd(arrival), atOtherEnd(turned)});
   _area.firstTimeTruckComingPathToOtherEnd[lane] = _area.truckComingPathToOtherEnd[lane];
 }
 
@@ -112,7 +114,8 @@ void AreaBuilder::AddMarkers() {
   const Vec3 noseOut{0, 180, 0};
   _area.bulldozerSpawnPoint =
       _object.AddChild("bulldozerSpawnPoint", GarageStand(GarageBay::Bulldozers)).SetLocalAngles(noseOut);
-  _area.truckSpawnPoint = _object.AddChild("truckSpawnPoint", GarageStand(GarageBay::Trucks)).SetLocalAngles(noseOut);
+  _area.truckSpawnPoint =
+      _object.AddChild("truckSpawnPoint", GarageStand(GarageBay::Trucks)).SetLocalAngles(noseOut);
   _area.goldenEffectPosition = {_object.AddChild("goldenEffectPosition", {pit::kLength * 0.3f, 0, 0}),
                                 _object.AddChild("goldenEffectPosition", {pit::kLength * 0.7f, 0, 0})};
 }
@@ -123,8 +126,10 @@ void AddDepthMeter(DigAbleLayers& area, const MeshPtr& sign) {
   meter.SetLocalAngles({0, site::kCameraYaw / 2, 0}).Add<Model>(sign);
   Box& face = AddSignFace(meter, Shape::kFace, {Shape::kLean, 0, 0}, Shape::kSize);
   area.depthMeter = meter;
-  area.depthMeterText = AddLabel(face, "depthMeterText", "0", {.size = 135, .color = kWhite}).Inset(15, 5, 165, 5);
-  AddLabel(face, "unit", Localised("Feet"), {.size = 100, .color = palette::kMachineYellow}).Inset(295, 25, 15, 5);
+  area.depthMeterText =
+      AddLabel(face, "depthMeterText", "0", {.size = 135, .color = kWhite}).Inset(15, 5, 165, 5);
+  AddLabel(face, "unit", Localised("Feet"), {.size = 100, .color = palette::kMachineYellow})
+      .Inset(295, 25, 15, 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/MachineManagers.h"
 #include "game/world/machines/SuperBoostManager.h"
+#include "game/world/machines/SuperBulldozer.h"
 #include "scenes/game/MainScreen.h"
 #include "scenes/world/Countryside.h"
 #include "scenes/world/DiggingArea.h"
@@ -113,7 +114,8 @@ void BuildFlyIns(const MainScreen& screen, ParticleManager& effects) {
   for (int i = 0; i < kFlyInsOfEachKind; ++i) {
     effects.moveAbleCoins.Add(AddFlyIn(screen.front, "moveAbleCoins", "coin", {"totalMoney"}));
     effects.moveAbleGems.Add(AddFlyIn(screen.front, "moveAbleGems", "gem", {"totalGems"}));
-    effects.piggyBankGems.Add(AddFlyIn(screen.front, "piggyBankGems", "gem", {"piggyBankButton", "totalGems"}));
+    effects.piggyBankGems.Add(
+        AddFlyIn(screen.front, "piggyBankGems", "gem", {"piggyBankButton", "totalGems"}));
   }
 }
 

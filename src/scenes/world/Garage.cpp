@@ -52,7 +52,8 @@ void BuildGarage(Object& parent, MachineManagers& fleet, const MachineLooks& loo
   fleet.tempTruck = AddStandIn(garage, "tempTruck", GarageBay::Trucks, looks.truck.body, looks.truck.tipper,
                                TruckMeshes::kTipperHinge);
 
-  Object& shutter = garage.AddChild("shutter", DoorOf(GarageBay::Bulldozers) + kUp * GarageShape::kDoorHeight);
+  Object& shutter =
+      garage.AddChild("shutter", DoorOf(GarageBay::Bulldozers) + kUp * GarageShape::kDoorHeight);
   shutter.SetLocalScale({1, 0.01f, 1}).SetActive(false).Add<Model>(ShutterMesh());
   fleet.shutter = shutter;
 }

@@ -23,9 +23,11 @@ void BuildClodRow(Object& row, Scatter& chance) {
   row.SetLocalScale({ChunkCreater::kRowPitch, 1, kClodPitch});
   for (int i = 0; i < kClodsInRow; ++i) {
     const float across = static_cast<float>(i) - (kClodsInRow - 1) / 2.0f;
-    Object& clod = row.AddChild("clod", {chance.Between(-0.2f, 0.2f), 0, across + chance.Between(-0.08f, 0.08f)});
+    Object& clod =
+        row.AddChild("clod", {chance.Between(-0.2f, 0.2f), 0, across + chance.Between(-0.08f, 0.08f)});
     const float width = chance.Between(0.95f, 1.2f);
-    clod.SetLocalAngles({0, chance.Between(0, 360), 0}).SetLocalScale({width, chance.Between(0.75f, 1.3f), width});
+    clod.SetLocalAngles({0, chance.Between(0, 360), 0})
+        .SetLocalScale({width, chance.Between(0.75f, 1.3f), width});
     clod.Add<Model>().tint = kWhite.MixedWith(Rgb(0xE2C9B4), chance.Next());
   }
 }
@@ -42,7 +44,8 @@ void ChunkCreater::Create(Object& parent) const {
       chunkToCreate[j](row);
       ResetOnDisable(row);
       for (int k = 0; k < row.ChildCount(); ++k) {
-        Object& chunk = row.Child(k).SetName("chunk-" + std::to_string(k)).SetTag(std::string(ChunkScript::kTag));
+        Object& chunk =
+            row.Child(k).SetName("chunk-" + std::to_string(k)).SetTag(std::string(ChunkScript::kTag));
         field.Add(chunk, {0, kTouchHeight, 0});
       }
     }

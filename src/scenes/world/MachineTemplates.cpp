@@ -83,14 +83,15 @@ void BuildBulldozer(Object& object, const MachineLooks& looks) {
 void BuildTruck(Object& object, const MachineLooks& looks) {
   auto& truck = object.Add<TruckScript>();
   object.Add<Model>(looks.truck.body);
-  truck.backPart = AddPart(object, "backPart", looks.truck.tipper).SetLocalPosition(TruckMeshes::kTipperHinge);
+  truck.backPart =
+      AddPart(object, "backPart", looks.truck.tipper).SetLocalPosition(TruckMeshes::kTipperHinge);
   truck.spawnPoint = truck.backPart->AddChild("spawnPoint", TruckMeshes::kLoad);
 
   Object& load = truck.backPart->AddChild("patch", TruckMeshes::kLoad).SetActive(false);
   truck.patch = load;
   for (const float z : {-0.45f, 0.5f}) AddClod(load, {0, 0, z}, {1.45f, 1.7f, 1.45f}, looks);
-  for (const Vec3 place : {Vec3{0, 0.75f, 0.05f}, Vec3{0.3f, 0.55f, 0.65f}, Vec3{-0.35f, 0.55f, 0.3f},
-                           Vec3{0.2f, 0.55f, -0.5f}}) {
+  for (const Vec3& place : {Vec3{0, 0.75f, 0.05f}, Vec3{0.3f, 0.55f, 0.65f}, Vec3{-0.35f, 0.55f, 0.3f},
+                            Vec3{0.2f, 0.55f, -0.5f}}) {
     truck.meshes.emplace_back(AddClod(load, place, {0.85f, 1.1f, 0.85f}, looks));
   }
   AddBoostEffects(truck, -TruckMeshes::kHalfLength);

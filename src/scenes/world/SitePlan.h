@@ -24,7 +24,7 @@ inline constexpr float kFieldOfView = 35;
 inline constexpr float kNearestDistance = 45;
 inline constexpr float kOpeningDistance = 118;
 inline constexpr float kFarthestDistance = 150;
-inline const engine::Vec3 kOpeningFocus{0, 0, 7};
+inline const engine::Vec3 kOpeningFocus{2, 0, 1.5f};
 
 // How far the middle of the view may go. Construction picks left and bottom as the city grows.
 inline constexpr std::array<float, 7> kCameraLeft{-50, -74, -74, -95, -170, -170, -170};

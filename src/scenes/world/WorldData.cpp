@@ -1,6 +1,7 @@
 #include "scenes/world/WorldData.h"
 
 #include "art/Palette.h"
+#include "art/city/bricks/BrickSheet.h"
 #include "art/widgets/Motion.h"
 #include "art/world/Effects.h"
 #include "art/world/PitShape.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/construction/BuildableChunks.h"
 #include "game/world/effects/TextMovement.h"
+#include "scenes/city/StoneModels.h"
 #include "scenes/world/LayerTemplates.h"
 #include "scenes/world/MachineTemplates.h"
 
@@ -33,7 +35,8 @@ void BuildEarningText(Object& object) {
   constexpr float kAboveMachine = 2.6f;
   auto& text = object.Add<TextMovement>();
   text.targetToMove = object.AddChild("targetToMove");
-  Label& label = AddWorldText(*text.targetToMove, "earningText", "", {.size = 125, .outline = kWhite}, {1100, 220});
+  Label& label =
+      AddWorldText(*text.targetToMove, "earningText", "", {.size = 125, .outline = kWhite}, {1100, 220});
   label.Owner().SetLocalPosition(kUp * kAboveMachine);
   text.earningText = label.WithIcon("coin");
   PopAndShrink(label, TextMovement::kSeconds);
@@ -47,6 +50,8 @@ GameData MakeGameData(const MachineLooks& looks) {
   data.goldenMesh = ClodMesh(palette::kGold);
   data.normalSandMaterial = looks.looseEarth;
   data.goldenSandMaterial = GoldenMaterial();
+  data.defaultBuildingMaterial = data.defaultRoadMaterial = BrickSheet::Current().solid;
+  data.transparentMaterial = BrickSheet::Current().seeThrough;
 
   data.layersPrefabForAndroid = BuildChunkSet;
   data.bullDozerScript = [looks](Object& object) { BuildBulldozer(object, looks); };
@@ -55,7 +60,10 @@ GameData MakeGameData(const MachineLooks& looks) {
     object.Add<Model>(brick, material);
     object.Add<BuildableChunks>();
   };
-  data.blockPlaceParticle = [](Object& object) { object.Add<ParticleEmitter>(BrickPuff()).hideWhenDone = true; };
+  data.roadChunk = RoadPieceTemplate();
+  data.blockPlaceParticle = [](Object& object) {
+    object.Add<ParticleEmitter>(BrickPuff()).hideWhenDone = true;
+  };
   data.earningTextPopUp = BuildEarningText;
   data.goldenLayerEffect = [](Object& object) {
     object.Add<ParticleEmitter>(GoldenSparkles({pit::kFieldLength - 3, pit::kWidth - 1}));

@@ -6,7 +6,7 @@ namespace pelvaro {
 
 struct MachineLooks;
 
-/// The templates, meshes and materials of the digging site. The city adds its own.
+/// The templates, meshes and materials of the world.
 GameData MakeGameData(const MachineLooks& looks);
 
 }  // namespace pelvaro

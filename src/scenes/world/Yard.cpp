@@ -39,7 +39,7 @@ Vec3 OnGround(Vec2 point, float height = 0) { return {point.x, height, point.y};
 void AddRuts(MeshBuilder& ground, const std::vector<Vec2>& line, float height) {
   for (const float side : {-0.75f, 0.75f}) {
     std::vector<Vec3> rut;
-    for (const Vec2 point : line) rut.push_back(OnGround(point + Vec2{side, -side}, height));
+    for (const Vec2& point : line) rut.push_back(OnGround(point + Vec2{side, -side}, height));
     ground.Strip(rut, 0.45f, kRut);
   }
 }
@@ -111,7 +111,8 @@ void AddFences(Object& yard) {
   auto& barriers = yard.Add<InstanceBatch>(BarrierMesh());
   for (int area = 0; area < site::kAreaCount; ++area) {
     const Rect pit = site::PitOutline(area);
-    for (const float z : {pit.min.y - 0.5f, pit.max.y + 0.5f}) AddRun(barriers, {pit.min.x, z}, {pit.max.x, z});
+    for (const float z : {pit.min.y - 0.5f, pit.max.y + 0.5f})
+      AddRun(barriers, {pit.min.x, z}, {pit.max.x, z});
   }
 }
 
@@ -131,7 +132,8 @@ void AddProp(Object& yard, const MeshPtr& mesh, std::initializer_list<Placing> p
 }
 
 void AddStores(Object& yard) {
-  AddProp(yard, TrafficConeMesh(), {{{-0.6f, -11.8f}}, {{-0.6f, 11.6f}}, {{28.6f, -11.8f}}, {{28.6f, 11.6f}}});
+  AddProp(yard, TrafficConeMesh(),
+          {{{-0.6f, -11.8f}}, {{-0.6f, 11.6f}}, {{28.6f, -11.8f}}, {{28.6f, 11.6f}}});
   AddProp(yard, BarrelsMesh(), {{{13.8f, 19}}});
   AddProp(yard, BrickPalletMesh(), {{{17.6f, 19.6f}, 8}, {{20.2f, 19.4f}, -6}});
   AddProp(yard, ContainerMesh(), {{{17.5f, 23.6f}}});

@@ -34,7 +34,7 @@ void ParticleManager::OnCreate() {
   TakeInstance();
   Fill(_chunksData, kChunkSets, Owner(), "chunkSet", gameData.layersPrefabForAndroid);
   SpawnChunkParticle();
-  if (gameData.roadChunk) Fill(_roadChunks, kRoadPieces, Owner(), "roadChunk", gameData.roadChunk);
+  Fill(_roadChunks, kRoadPieces, Owner(), "roadChunk", gameData.roadChunk);
   Fill(_blockPlacementParticle, kPlacementEffects, Owner(), "blockPlaceParticle",
        gameData.blockPlaceParticle);
   Fill(_textPopUpParticle, kFloatingTexts, Owner().AddChild("CoinsGoUp"), "earningTextPopUp",
