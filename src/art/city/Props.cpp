@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/city/CityColors.h"
+#include "art/world/Nature.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Slot.h"
 
@@ -12,21 +13,13 @@ namespace {
 using namespace engine;
 using namespace palette;
 
-MeshPtr Broadleaf(Color crown) {
-  MeshBuilder tree;
-  tree.Box({0, 0.9f, 0}, {0.38f, 1.8f, 0.38f}, kWood, Sides::kWalls);
-  tree.Lump({0, 2.5f, 0}, {1.45f, 1.25f, 1.45f}, crown, 3, 0, 0.08f);
-  tree.Lump({-0.75f, 2.2f, -0.65f}, Vec3{0.85f}, crown.Lighter(0.07f), 4, 0, 0.08f);
-  return tree.Lump({0.5f, 3.3f, -0.1f}, {0.95f, 0.85f, 0.95f}, crown.Lighter(0.14f), 5, 0, 0.08f).Build();
+/// Trees in town are smaller than those of the countryside.
+MeshPtr Young(const MeshPtr& tree, float scale) {
+  return MeshBuilder().Push({0, 0, 0}, {0, 0, 0}, Vec3{scale}).Append(*tree).Pop().Build();
 }
 
-MeshPtr Pine() {
-  constexpr Color kNeedles = Rgb(0x35A065);
-  MeshBuilder pine;
-  pine.Box({0, 0.35f, 0}, {0.35f, 0.7f, 0.35f}, kWood, Sides::kWalls);
-  pine.Lathe({0, 0.6f, 0}, {{1.15f, 0}, {0, 2.2f}}, kNeedles, 6);
-  return pine.Lathe({0, 1.8f, 0}, {{0.85f, 0}, {0, 1.9f}}, kNeedles.Lighter(0.1f), 6).Build();
-}
+MeshPtr Broadleaf(Color crown) { return Young(LeafyTreeMesh(crown), 0.78f); }
+MeshPtr Pine() { return Young(PineTreeMesh(), 0.65f); }
 
 MeshPtr Lamp() {
   MeshBuilder lamp;
