@@ -3,10 +3,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/soccer/SoccerKeys.h"
 #include "game/soccer/match/MatchState.h"
-#include "support/GameTest.h"
+#include "support/Playing.h"
 
 /// Plays table soccer with a finger.
-class SoccerTest : public GameTest {
+class SoccerTest : public Playing {
  protected:
   static pelvaro::MatchState& Match() { return pelvaro::MatchState::Current(); }
   static engine::Object& Named(std::string_view name);

@@ -4,10 +4,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Ui.h"
 #include "game/soccer/SoccerTest.h"
 #include "game/soccer/match/GlobalGameManager.h"
+#include "game/world/layers/LayerManager.h"
 
 using namespace engine;
 using namespace pelvaro;
@@ -15,18 +15,14 @@ using namespace soccer_keys;
 
 namespace {
 
-/// A host scene that hands its screen to the field and takes it back, as the stadium does.
+/// The game scene hands its screen to the field and takes it back, as the stadium does.
 class SoccerInStadium : public SoccerTest {
  protected:
   SoccerInStadium() {
-    LaunchInto([this](Object& root) {
-      camera = root.AddChild("mainCamera").Add<Camera>();
-      root.AddChild("sun").SetAngles({50, 30, 0}).Add<Light>();
-      root.AddChild("cityGround").Add<Collider>(Shape::Box({900, 2, 900}));
-      canvas = AddCanvas(root, "mainCanvas");
-      AddButton(*canvas, "playButton").OnClick([this] { Play(); });
-    });
-    Tap("playButton");
+    EnterGame();
+    camera = Camera::Main();
+    canvas = Named("mainCanvas").Get<Canvas>();
+    Play();
     Wait(1.2);
   }
 
@@ -49,13 +45,13 @@ class SoccerInStadium : public SoccerTest {
     canvas->SetEnabled(true);
   }
 
-  void ExpectHostIsBack() {
+  void ExpectCityIsBack() {
     Wait(6);
     EXPECT_FALSE(field);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Audio::Current().ListenerVolume(), 1);
     EXPECT_EQ(camera, Camera::Main());
-    EXPECT_TRUE(Reach("playButton"));
+    EXPECT_TRUE(Reach("employeeEarningButton"));
   }
 
   Ref<Camera> camera;
@@ -80,8 +76,9 @@ TEST_F(SoccerInStadium, AWholeMatchIsPlayedUprightInTheTallWindow) {
   EXPECT_EQ(std::max(Match().player.goals, Match().opponent.goals), 11);
   Wait(1);
   Look("stadium_result");
+  EXPECT_GT(LayerManager::Instance()->layersCompleted, 5);
   Tap("ExitBtn");
-  ExpectHostIsBack();
+  ExpectCityIsBack();
 }
 
 TEST_F(SoccerInStadium, LeavingWhilePausedInMidGoalBooksTheLeadAndUndoesThePause) {
@@ -93,7 +90,7 @@ TEST_F(SoccerInStadium, LeavingWhilePausedInMidGoalBooksTheLeadAndUndoesThePause
   EXPECT_EQ(Audio::Current().ListenerVolume(), 0);
   Look("stadium_pause");
   Tap("ExitBtn");
-  ExpectHostIsBack();
+  ExpectCityIsBack();
   EXPECT_EQ(PlayerWins.Get(), 1);
 }
 
@@ -108,7 +105,7 @@ TEST_F(SoccerInStadium, RestartingBeginsAFreshMatchAndAWinIsBookedOnce) {
   Score(Side::First, 11);
   Wait(0.5);
   Tap("ExitBtn");
-  ExpectHostIsBack();
+  ExpectCityIsBack();
   EXPECT_EQ(PlayerWins.Get(), 1);
   EXPECT_EQ(PlayerMoney.Get(), 100);
 }
