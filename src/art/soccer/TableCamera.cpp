@@ -41,13 +41,14 @@ void TableCamera::Frame() {
   const bool upright = _turn != 0;
   const Vec2 screen = glm::max(Screen::Current().size, 1.0f);
   const Vec2 shown = upright ? Vec2{kShown.y, kShown.x} : kShown;
-  const float reserved = headroom * std::min(screen.y, upright ? screen.x * kWide : screen.x / kWide);
+  const float usualHeight = std::min(screen.y, upright ? screen.x * kWide : screen.x / kWide);
+  const float reserved = (headroom + footroom) * usualHeight;
   const float pixelsPerUnit = closeness * std::min(screen.x / shown.x, (screen.y - reserved) / shown.y);
   const float distance = screen.y / pixelsPerUnit / 2 / std::tan(glm::radians(kFieldOfView) / 2);
 
+  const float lift = (headroom - footroom) * usualHeight / 2 / pixelsPerUnit;
   const Quat rotation = FromAngles({0, 0, _turn}) * FromAngles({-tilt, 0, 0});
-  Owner().SetLocalRotation(rotation).SetLocalPosition(rotation *
-                                                      Vec3{0, reserved / 2 / pixelsPerUnit, -distance});
+  Owner().SetLocalRotation(rotation).SetLocalPosition(rotation * Vec3{0, lift, -distance});
 }
 
 }  // namespace pelvaro

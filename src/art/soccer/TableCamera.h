@@ -12,8 +12,9 @@ class TableCamera : public engine::Component {
   /// top.
   static TableCamera& Build(engine::Object& centreSpot, float turn);
 
-  /// The share of the height of a 16 by 9 window, or a 9 by 16 one, that is kept free at its top.
+  /// The shares of the height of a 16 by 9 window, or a 9 by 16 one, that are kept free above and below.
   float headroom = 0;
+  float footroom = 0;
   /// How far it leans back from looking straight down, and how much nearer it is than would show everything.
   float tilt = 14;
   float closeness = 1;

@@ -183,6 +183,7 @@ GlobalGameManager& BuildSoccerTable(Object& parent, const TableSetup& setup) {
   const SoccerGround ground =
       BuildSoccerGround(table, setup.turn, TeamKit(homeTeam), AwayKit(awayTeam, homeTeam));
   ground.camera.headroom = setup.headroom;
+  ground.camera.footroom = setup.footroom;
   auto& background = ground.turf.Owner().Add<SoccerFieldBgController>();
   background.availableFields = kPitchStyles;
   background.field = [&turf = ground.turf](int style) { turf.mesh = TurfMesh(style); };

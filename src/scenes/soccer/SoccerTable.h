@@ -24,8 +24,9 @@ SoccerGround BuildSoccerGround(engine::Object& table, float turn, engine::Color 
 struct TableSetup {
   bool isPenalty = false;
   float turn = 0;
-  /// The share of the window's height that the scoreboard covers.
+  /// The shares of the window's height that the scoreboard and the ad banner cover.
   float headroom = 0;
+  float footroom = 0;
 };
 
 /// The ground with its walls, both teams, the ball and the referee, whose screens are still to be wired.

@@ -23,7 +23,8 @@ constexpr float kUpright = -90;
 
 StadiumField BuildStadiumField(Object& field) {
   field.SetPosition(kFarBelow).SetLayer(kSoccerLayer);
-  GlobalGameManager& referee = BuildSoccerTable(field, {.turn = kUpright, .headroom = 0.085f});
+  GlobalGameManager& referee =
+      BuildSoccerTable(field, {.turn = kUpright, .headroom = 0.06f, .footroom = 0.07f});
   field.FindAllBelow<Camera>().at(0)->layerMask = 1u << kSoccerLayer;
 
   Canvas& canvas = AddCanvas(field, "soccerCanvas");

@@ -61,12 +61,13 @@ class SoccerInStadium : public SoccerTest {
 };
 
 TEST_F(SoccerInStadium, AWholeMatchIsPlayedUprightInTheTallWindow) {
-  EXPECT_GT(PixelOf({-18.8f, -1, 0}).y, 900);
+  EXPECT_GT(PixelOf({-18.8f, -1, 0}).y, 840);
+  EXPECT_LT(PixelOf({-18.8f, -1, 0}).y, 890) << "the ad banner would cover a disc in the goal";
   EXPECT_LT(PixelOf({18.8f, -1, 0}).y, 150);
   const Vec3 unit = Named("Player-5").LocalPosition();
   Input::Current().Press(PixelOf(unit));
   Input::Current().Move(PixelOf(unit + Vec3{-2.6f, -1.1f, 0}));
-  Wait(3);
+  Wait(9);
   Look("stadium_aiming");
   ExpectTextsFitInEveryLanguage();
   Input::Current().Release(PixelOf(unit));
