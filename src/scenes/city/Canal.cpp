@@ -3,6 +3,7 @@
 #include "art/city/CityColors.h"
 #include "art/city/StreetModels.h"
 #include "art/city/Waterfront.h"
+#include "art/world/Effects.h"
 #include "engine/render/Model.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "game/construction/ShakeOnEnable.h"
@@ -57,15 +58,13 @@ Object& BuildBridges(Object& canal, const MaterialPtr& flat) {
 
 Object& BuildDust(Object& canal) {
   Object& dust = canal.AddChild("effect").SetActive(false);
-  dust.Add<ParticleEmitter>(ParticleStyle{.rate = 260,
-                                          .burst = 160,
-                                          .lifetime = {0.35f, 0.7f},
-                                          .box = {city::kCanal.Size().x, 0, city::kCanal.Size().y * 0.7f},
-                                          .speed = {4, 9},
-                                          .size = {3, 6},
-                                          .sizeOverLife = {0.4f, 1, 1.2f},
-                                          .colors = {palette::kSand, palette::kTrack, palette::kCream},
-                                          .colorOverLife = {kWhite, kWhite, kWhite.WithAlpha(0)}});
+  // It shows only for the second in which the ground sinks, so it must have settled by then.
+  ParticleStyle cloud = DustCloud(city::kCanal.Size() * Vec2{0.9f, 0.6f});
+  cloud.duration = 0.3f;
+  cloud.lifetime = {0.55f, 0.7f};
+  cloud.speed = {3, 7};
+  cloud.size = {1.3f, 2.6f};
+  dust.Add<ParticleEmitter>(std::move(cloud));
   return dust;
 }
 

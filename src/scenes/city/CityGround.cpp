@@ -10,6 +10,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Scatter.h"
 #include "scenes/city/CityPlan.h"
+#include "scenes/world/Countryside.h"
 #include "scenes/world/SitePlan.h"
 
 namespace pelvaro {
@@ -17,9 +18,11 @@ namespace {
 
 using namespace engine;
 
-constexpr float kTrackLevel = 0.02f;
+constexpr float kTrackLevel = 0.015f;
+constexpr float kRutLevel = 0.03f;
 constexpr float kTrackWidth = 5.4f;
 constexpr float kFootpathWidth = 2.2f;
+constexpr unsigned kSeed = 26;
 constexpr float kTreeSpacing = 4.2f;
 constexpr float kTreeRoom = 1.6f;
 
@@ -30,6 +33,17 @@ void Cover(MeshBuilder& ground, Rect area, float y, Color color) {
 
 Rect AreaOf(const city::Street& street, float width) {
   return Rect::Around(street.Middle(), glm::abs(street.to - street.from) + width);
+}
+
+/// Bare earth with wheel ruts.
+void AddTrack(MeshBuilder& ground, const city::Street& street) {
+  Cover(ground, AreaOf(street, kTrackWidth), kTrackLevel, palette::kTrack);
+  ground.Push({street.Middle().x, kRutLevel, street.Middle().y}, {0, street.RunsAlongX() ? 90 : 0, 0})
+      .Around(2, [&] {
+        ground.Plane({0.6f, 0, 0.8f}, {0.45f, 13}, palette::kTrack.Darker(0.06f));
+        ground.Plane({2, 0, -0.6f}, {0.45f, 14}, palette::kTrack.Darker(0.06f));
+      });
+  ground.Pop();
 }
 
 /// The lots beside the haul road have no street in front of them, but a footpath.
@@ -52,13 +66,14 @@ MeshPtr MakeGround() {
     Cover(ground, grass, 0, palette::kGrass);
   }
   for (const city::Street& street : city::Plan::Current().streets) {
-    if (!street.isBridge) Cover(ground, AreaOf(street, kTrackWidth), kTrackLevel, palette::kTrack);
+    if (!street.isBridge) AddTrack(ground, street);
   }
   for (const Rect& path : Footpaths()) Cover(ground, path, kTrackLevel, palette::kKerb);
   return ground.Build();
 }
 
-std::vector<Rect> AreasInUse() {
+/// Tells whether a plant has room at a point: where nothing else will ever stand.
+std::function<bool(Vec2)> OpenGround() {
   const city::Plan& plan = city::Plan::Current();
   const Vec2 hill{22, 20};
   const float line = city::kPlatform.x;
@@ -71,24 +86,25 @@ std::vector<Rect> AreasInUse() {
   for (const city::Street& street : plan.streets) used.push_back(AreaOf(street, streets::kStreetWidth));
   std::ranges::copy(Footpaths(), std::back_inserter(used));
   for (Rect& area : used) area = {area.min - kTreeRoom, area.max + kTreeRoom};
-  return used;
+  return [used](Vec2 at) {
+    return std::ranges::none_of(used, [&](const Rect& area) { return area.Contains(at); });
+  };
 }
 
-/// In groves, wherever nothing else will ever stand.
-void PlantTrees(Object& trees) {
+void PlantGroves(Object& trees, const std::function<bool(Vec2)>& hasRoom) {
   const auto batchOf = [&](Prop prop) { return &trees.Add<InstanceBatch>(PropMesh(prop)); };
   InstanceBatch* broadleaves = batchOf(Prop::Tree);
   InstanceBatch* pines = batchOf(Prop::Pine);
   InstanceBatch* blossoms = batchOf(Prop::Blossom);
-  const std::vector<Rect> used = AreasInUse();
+
   const Rect inside{site::kCity.min + kTreeSpacing, site::kCity.max - kTreeSpacing};
-  Scatter scatter(26);
+  Scatter scatter(kSeed);
   for (float z = inside.min.y; z < inside.max.y; z += kTreeSpacing) {
     for (float x = inside.min.x; x < inside.max.x; x += kTreeSpacing) {
       const Vec3 place = Vec3{x, 0, z} + scatter.InCube() * Vec3{1.4f, 0, 1.4f};
       const float lushness = 0.42f + 0.3f * std::sin(x * 0.19f) * std::cos(z * 0.23f);
-      const auto isInUse = [&](const Rect& area) { return area.Contains({place.x, place.z}); };
-      if (scatter.Next() > lushness || std::ranges::any_of(used, isInUse)) continue;
+
+      if (scatter.Next() > lushness || !hasRoom({place.x, place.z})) continue;
       const float kind = scatter.Next();
       InstanceBatch* batch = kind < 0.55f ? broadleaves : kind < 0.94f ? pines : blossoms;
       const Quat turn = FromAngles({0, scatter.Between(0, 360), 0});
@@ -144,7 +160,9 @@ Object& AddProp(Object& lot, const BuildingDesign::Placed& placed) {
 void BuildCityGround(Object& city) {
   const MaterialPtr flat = MakeMaterial({.castsShadow = false});
   city.AddChild("ground").Add<Model>(MakeGround(), flat);
-  PlantTrees(city.AddChild("groves"));
+  const auto hasRoom = OpenGround();
+  PlantGroves(city.AddChild("groves"), hasRoom);
+  AddSmallPlants(city.AddChild("meadow"), site::kCity, kSeed, hasRoom);
   PlantAvenues(city.AddChild("avenues"));
   BuildPark(city);
   BuildRailway(city.AddChild("railway"), flat);

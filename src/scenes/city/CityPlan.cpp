@@ -58,9 +58,9 @@ std::vector<Lot> LotsInOrder() {
           {"Pagoda", Pagoda, Block(5, 2)},
           {"Factory", Factory, Block(5, 4)},
           {"Apartments", Apartments, Block(5, 3)},
-          {"Castle", Castle, Block(4, 0)},
+          {"Castle", Castle, Block(5, 1)},
           {"Stadium", Stadium, {{-147, -120}, {-107, -92}}},
-          {"OfficeTowers", OfficeTowers, Block(5, 1)},
+          {"OfficeTowers", OfficeTowers, Block(4, 0)},
           {"Skyscraper", Skyscraper, Block(5, 0)}};
 }
 

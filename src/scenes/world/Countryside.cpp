@@ -126,16 +126,6 @@ void AddWoods(Object& land, const OpenLand& open) {
   });
 }
 
-void AddSmallPlants(Object& parent, const Rect& plot, unsigned seed,
-                    const std::function<bool(Vec2)>& hasRoom) {
-  const Plants& plants = Slot<Plants>();
-  auto& flowers = parent.Add<InstanceBatch>(plants.flowers, plants.flat);
-  auto& tufts = parent.Add<InstanceBatch>(plants.tuft, plants.flat);
-  Strew(plot, 5, seed, [&](Vec2 at, Scatter& chance) {
-    if (hasRoom(at)) Plant(chance.Next() < 0.35f ? flowers : tufts, at, 1, chance);
-  });
-}
-
 /// Lighter and darker patches, so that the grass is no flat sheet.
 void AddGrassPatches(Object& land, const OpenLand& open) {
   const Plants& plants = Slot<Plants>();
@@ -150,6 +140,16 @@ void AddGrassPatches(Object& land, const OpenLand& open) {
 }
 
 }  // namespace
+
+void AddSmallPlants(Object& parent, const Rect& plot, unsigned seed,
+                    const std::function<bool(Vec2)>& hasRoom) {
+  const Plants& plants = Slot<Plants>();
+  auto& flowers = parent.Add<InstanceBatch>(plants.flowers, plants.flat);
+  auto& tufts = parent.Add<InstanceBatch>(plants.tuft, plants.flat);
+  Strew(plot, 5, seed, [&](Vec2 at, Scatter& chance) {
+    if (hasRoom(at)) Plant(chance.Next() < 0.35f ? flowers : tufts, at, 1, chance);
+  });
+}
 
 void BuildCountryside(Object& root) {
   Object& land = root.AddChild("countryside");

@@ -106,15 +106,22 @@ void Museum(Mason& m) {
 void RailwayStation(Mason& m) {
   m.Box({22, 2, 10, 60, 1}, kStone);
   m.Box({31, 2, 1, 60, 1}, kButter);
-  const Block wings = m.Box({9, 8, 12, 48, 9}, kBrickRed);
+  const Block wings = m.Box({9, 8, 12, 48, 9}, kCoral);
   m.Band(wings, 0, kCream);
   m.Corners(wings, kCream);
-  m.Gable(wings, AlongZ, kSlate, kBrickRed);
+  m.Gable(wings, AlongZ, kTeal, kCoral);
   m.East(wings).Windows(10, 3, 2, 4);
-  m.South(wings).Door(4, kTeal, 4, 5).Window(4, 8, 4, 3);
+
+  const Block tower = m.Box({10, 5, 10, 8, 23}, kCream);
+  for (const int course : {0, 8, 14}) m.Band(tower, course, kCoral);
+  m.South(tower).Door(3, kTeal, 4, 6).Windows(2, 10).Clock(5, 18.4f, 2.9f);
+  m.East(tower).Clock(4, 18.4f, 2.9f);
+  m.Flag({15, m.Hip(tower, kTeal, Mason::kSteep).Top(), 9}, kSignalRed, 5);
 
   const Block hall = m.Box({6, 23, 18, 18, 12}, kCream);
-  m.Vault(hall, AlongX, 8, kCopper, kCream);
+  m.Vault(hall, AlongX, 8, Smooth(kGlass), kCream);
+  for (const int x : {6, 11, 17, 22})
+    m.Vault({x, hall.z, 2, hall.depth, hall.height}, AlongX, 8, kPaintWhite, kCream);
   m.East(hall)
       .Door(6, kTeal, 6, 6)
       .Window(1, 2, 3, 4)
@@ -122,17 +129,16 @@ void RailwayStation(Mason& m) {
       .Window(2, 8, 14, 4)
       .Clock(9, 15.5f, 2.7f);
   for (const int z : {4, 44}) {
-    const Block canopy = m.Box({24, z, 5, 16, 1, 7}, kTeal);
+    const Block canopy = m.Box({24, z, 5, 16, 1, 7}, kSignalRed);
     m.Box({28, z, 1, 16, 1, 7}, kPaintWhite);
     m.Corners({canopy.x, z, 4, 16, 6, 1}, Smooth(kPaintWhite));
   }
-  for (const int z : {13, 49}) Chimney(m, {14, z, 2, 2, 4, 14});
-  m.Flag({20, 20, 32}, kSignalRed);
+  Chimney(m, {14, 49, 2, 2, 4, 14});
 
-  m.Pave({4, 2}, {18, 60}, kPaving);
-  m.Place(Prop::Lamp, {{30, 22}, {30, 42}, {19, 3}});
+  m.Pave({4, 0}, {18, 62}, kPaving);
+  m.Place(Prop::Lamp, {{30, 22}, {30, 42}, {20.5f, 2}});
   m.Place(Prop::Tree, {{3, 6}, {3, 16}, {3, 48}, {8, 60}});
-  m.Place(Prop::Flowers, {{10, 4}});
+  m.Place(Prop::Flowers, {{8, 2.5f}});
 }
 
 void Pagoda(Mason& m) {

@@ -6,6 +6,21 @@ using namespace engine;
 using namespace palette;
 using enum Mason::Ridge;
 
+namespace {
+
+/// A row that runs east.
+void Tulips(Mason& m, Vec2 first, int count, Color petals) {
+  constexpr float kSpacing = 1.35f;
+  const float length = kSpacing * static_cast<float>(count - 1);
+  m.trim.Block({first.x + length / 2, 0, first.y}, {length + kSpacing, 0.5f, 1.8f}, kLeaf);
+  for (int tulip = 0; tulip < count; ++tulip) {
+    m.trim.Taper({first.x + kSpacing * static_cast<float>(tulip), 0.5f, first.y}, {0.5f, 0.8f, 0.5f}, {1, 1},
+                 petals);
+  }
+}
+
+}  // namespace
+
 void Cottage(Mason& m) {
   const Block house = m.Box({10, 12, 12, 7, 6}, kCream);
   m.Band(house, 0, kStone);
@@ -125,8 +140,8 @@ void Windmill(Mason& m) {
   m.Round(centre, 5, 1, 8, 8, kWood);
   const Block tower = m.Round(centre, 6, 14, 6, 4, kCream);
   m.Round(centre, 20, 7, 5, 1, kTeal);
-  m.South(tower).Window(5, 2).Window(5, 8, 2, 2);
-  m.East(tower).Window(5, 2).Window(5, 8, 2, 2);
+  m.South(tower).Window(5, 5);
+  m.East(tower).Window(5, 5);
   m.South({7, 13, 14, 14, 5}).Door(6, kTeal);
   m.Sails({14, 19, 12.8f});
   const Block store = m.Box({21, 18, 7, 7, 4}, kCream);
@@ -136,7 +151,8 @@ void Windmill(Mason& m) {
   m.Pave({12.5f, 0}, {3, 14}, kTrack);
   for (const auto& [row, tulips] :
        {std::pair{2.0f, kSignalRed}, {5.0f, kGold}, {8.0f, kPink}, {11.0f, kPlum}}) {
-    m.trim.Block({24, 0, row}, {12, 0.7f, 1.6f}, tulips).Block({6, 0, row}, {9, 0.7f, 1.6f}, tulips);
+    Tulips(m, {2, row}, 7, tulips);
+    Tulips(m, {19, row}, 9, tulips);
   }
   m.Place(Prop::Tree, {{3, 28}, {28, 29}});
   m.Place(Prop::Lamp, {{16.7f, 2}});
