@@ -75,15 +75,6 @@ Component& SpringIn(Parent widget, float fromScale) {
   return Move(widget, pose, kSeconds);
 }
 
-Component& PopAndShrink(Parent widget, float seconds) {
-  constexpr float kPopSeconds = 0.2f, kShrinkSeconds = 0.25f;
-  const auto pose = [=](Object& object, float age) {
-    const float left = Clamp01((seconds - age) / kShrinkSeconds);
-    object.SetLocalScale(Ease(Easing::OutBack, Clamp01(age / kPopSeconds)) * Ease(Easing::OutQuad, left));
-  };
-  return Move(widget, pose, seconds);
-}
-
 Component& FadeIn(Parent widget) {
   constexpr float kSeconds = 0.15f;
   return Move(

@@ -16,7 +16,5 @@ engine::Component& Wiggle(engine::Parent widget, float period = 3);
 /// Each time the widget is shown.
 engine::Component& SpringIn(engine::Parent widget, float fromScale = 0.75f);
 engine::Component& FadeIn(engine::Parent widget);
-/// Pops up each time it is shown, and has shrunk away after `seconds`.
-engine::Component& PopAndShrink(engine::Parent widget, float seconds);
 
 }  // namespace pelvaro

@@ -127,17 +127,19 @@ ParticleStyle GoldenSparkles(Vec2 area) {
 }
 
 ParticleStyle DustCloud(Vec2 area) {
-  return {.rate = 110,
-          .burst = 120,
-          .duration = 7.6f,
-          .lifetime = {1.7f, 2.3f},
-          .box = {area.x, 1, area.y},
-          .speed = {0.8f, 2.2f},
-          .size = {2.4f, 4.4f},
-          .sizeOverLife = {0.2f, 0.9f, 1, 0.75f, 0},
-          .colors = {Rgb(0xFFF0D2), Rgb(0xF7DFB2), Rgb(0xEFD09C)},
-          .spin = {10, 40},
-          .mesh = MeshBuilder().Smooth().Sphere({0, 0, 0}, 1, kWhite).Build()};
+  return {
+      .rate = 110,
+      .burst = 120,
+      .duration = 7.6f,
+      .lifetime = {1.7f, 2.3f},
+      .box = {area.x, 1, area.y},
+      .speed = {0.8f, 2.2f},
+      .size = {2.4f, 4.4f},
+      .sizeOverLife = {0.2f, 0.9f, 1, 0.75f, 0},
+      .colors = {Rgb(0xFFF0D2), Rgb(0xF7DFB2), Rgb(0xEFD09C)},
+      .spin = {10, 40},
+      .mesh = MeshBuilder().Lump({0, 0, 0}, {1, 0.8f, 1}, kWhite, 1, 1, 0.08f).Build(),
+      .material = MakeMaterial({.emissive = Rgb(0x18140C), .castsShadow = false, .receivesShadow = false})};
 }
 
 MeshPtr FlyingBrickMesh() {

@@ -23,7 +23,7 @@ inline constexpr int kLevels = 2 * kLevelsPerField;
 inline constexpr int kGroups = kFields * kLevelsPerField;
 inline constexpr float kLevelDepth = 0.2f;
 /// How far a ramp runs for each level that it falls.
-inline constexpr float kRampRun = 0.27f;
+inline constexpr float kRampRun = 0.23f;
 /// The upright wall at which the third field ends.
 inline constexpr float kDeepEnd = kLength - kLevelsPerField * kRampRun;
 

@@ -58,7 +58,7 @@ MeshPtr ClodMesh(Color color) {
 
 MaterialPtr GoldenMaterial() {
   return MakeMaterial(
-      {.emissive = Rgb(0x241400), .glitter = 1, .glitterSpacing = 0.9f, .castsShadow = false});
+      {.emissive = Rgb(0x140400), .glitter = 1, .glitterSpacing = 0.9f, .castsShadow = false});
 }
 
 }  // namespace pelvaro

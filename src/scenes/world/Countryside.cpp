@@ -18,6 +18,7 @@ namespace pelvaro {
 namespace {
 
 using namespace engine;
+using site::Grown;
 
 constexpr float kHorizon = 700;
 /// How far beyond the city and the site things grow.
@@ -37,8 +38,6 @@ struct Plants {
   MeshPtr blot = BlotMesh();
   MaterialPtr flat = MakeMaterial({.castsShadow = false});
 };
-
-Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
 
 Rect Settled() {
   return {glm::min(site::kCity.min, site::kFenced.min), glm::max(site::kCity.max, site::kFenced.max)};
@@ -95,7 +94,9 @@ class OpenLand {
   OpenLand() : _taken(YardGround()) {
     _taken.insert(_taken.end(),
                   {site::kCity, site::kHelipad, site::kDiggingOffice, site::kConstructionOffice});
-    for (int area = 0; area < site::kAreaCount; ++area) _taken.push_back(site::PitOutline(area));
+    for (int area = 0; area < site::kAreaCount; ++area) {
+      _taken.insert(_taken.end(), {site::PitOutline(area), site::AtArea(site::kCamp, area)});
+    }
   }
 
   bool HasRoom(Vec2 at, float radius) const {
@@ -164,7 +165,7 @@ void PlantMeadow(Object& parent, const Rect& plot, unsigned seed) {
   AddSmallPlants(parent, plot, seed, [](Vec2) { return true; });
   auto& bushes = parent.Add<InstanceBatch>(Slot<Plants>().bush);
   auto& boulders = parent.Add<InstanceBatch>(Slot<Plants>().boulder);
-  Strew(plot, 8, seed + 7,
+  Strew(plot, 6.5f, seed + 7,
         [&](Vec2 at, Scatter& chance) { Plant(chance.Next() < 0.6f ? bushes : boulders, at, 1, chance); });
 }
 

@@ -23,7 +23,7 @@ using namespace engine;
 static_assert(pit::kLanes == kLayersPerGroup && pit::kLevelsPerField == kGroupsPerField);
 
 // Distances from an end of the pit; those outside the rim are negative.
-constexpr float kBulldozerStart = -2;
+constexpr float kBulldozerStart = -1.6f;
 constexpr float kCorner = -3.5f;
 constexpr float kTrucksArrive = -6;
 constexpr float kTrucksTurn = -9;
@@ -157,7 +157,8 @@ std::vector<Ref<DigAbleLayers>> BuildDiggingAreas(Object& root, const GameData& 
 
     Object& meadow = hole.AddChild("removeAblePatches");
     meadow.Add<Model>(turf);
-    PlantMeadow(meadow, {{2, 2 - pit::kWidth / 2}, {pit::kLength - 2, pit::kWidth / 2 - 2}}, index);
+    PlantMeadow(meadow, site::Grown(site::kFirstPit, -2), index);
+    PlantMeadow(meadow, site::Grown(site::kCamp, -1.2f), index + site::kAreaCount);
     area.removeAblePatches = meadow;
     areas.emplace_back(area);
   }

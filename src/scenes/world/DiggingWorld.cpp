@@ -83,6 +83,7 @@ MachineManagers& BuildFleet(Object& root, const LayerManager& layers, const Mach
   const Vec3 firstLane = layers.digAbleLayers.front()->layerPath.front()->At(0);
   fleet.bullDozerFirstTimeSpawnPoint = root.AddChild("bullDozerFirstTimeSpawnPoint", firstLane);
   BuildGarage(*layers.moveAbleUpperLayer, fleet, looks);
+  BuildStores(*layers.moveAbleUpperLayer);
   return fleet;
 }
 

@@ -30,11 +30,12 @@ Label& AddBoard(Object& garage, std::string name, GarageBay bay) {
   return AddLabel(board, std::move(name), "", {.size = 100, .color = kWhite}).Inset(12);
 }
 
-Object& AddStandIn(Object& garage, std::string name, GarageBay bay, const MeshPtr& body, const MeshPtr& part,
-                   Vec3 pivot) {
+Object& AddStandIn(Object& garage, std::string name, GarageBay bay, const MachineLooks& looks) {
+  const bool isTruck = bay == GarageBay::Trucks;
   Object& machine = garage.AddChild(std::move(name), StandOf(bay));
-  machine.Add<Model>(body);
-  machine.AddChild("part", pivot).Add<Model>(part);
+  machine.Add<Model>(isTruck ? looks.truck.body : looks.bulldozer.body, looks.paint);
+  Object& part = machine.AddChild("part", isTruck ? TruckMeshes::kTipperHinge : BulldozerMeshes::kArmPivot);
+  part.Add<Model>(isTruck ? looks.truck.tipper : looks.bulldozer.arm, looks.paint);
   return machine;
 }
 
@@ -47,10 +48,8 @@ void BuildGarage(Object& parent, MachineManagers& fleet, const MachineLooks& loo
   garage.Add<Model>(GarageMesh());
   fleet.bulldozerCount = AddBoard(garage, "bulldozerCount", GarageBay::Bulldozers);
   fleet.truckCount = AddBoard(garage, "truckCount", GarageBay::Trucks);
-  fleet.tempBulldozer = AddStandIn(garage, "tempBulldozer", GarageBay::Bulldozers, looks.bulldozer.body,
-                                   looks.bulldozer.arm, BulldozerMeshes::kArmPivot);
-  fleet.tempTruck = AddStandIn(garage, "tempTruck", GarageBay::Trucks, looks.truck.body, looks.truck.tipper,
-                               TruckMeshes::kTipperHinge);
+  fleet.tempBulldozer = AddStandIn(garage, "tempBulldozer", GarageBay::Bulldozers, looks);
+  fleet.tempTruck = AddStandIn(garage, "tempTruck", GarageBay::Trucks, looks);
 
   Object& shutter =
       garage.AddChild("shutter", DoorOf(GarageBay::Bulldozers) + kUp * GarageShape::kDoorHeight);

@@ -20,8 +20,8 @@ ParticleEmitter& AddHiddenEffect(Object& machine, std::string name, Vec3 place, 
   return machine.AddChild(std::move(name), place).SetActive(false).Add<ParticleEmitter>(std::move(style));
 }
 
-Object& AddPart(Object& parent, std::string name, const MeshPtr& mesh) {
-  return parent.AddChild(std::move(name)).Add<Model>(mesh).Owner();
+Object& AddPart(Object& parent, std::string name, const MeshPtr& mesh, const MachineLooks& looks) {
+  return parent.AddChild(std::move(name)).Add<Model>(mesh, looks.paint).Owner();
 }
 
 /// Gets its mesh when the machine takes up some earth.
@@ -32,11 +32,12 @@ Model& AddClod(Object& heap, Vec3 place, Vec3 scale, const MachineLooks& looks) 
   return clod.Add<Model>(nullptr, looks.looseEarth);
 }
 
-/// The blade's trigger stays on the body, so that it does not swing with the arm.
+/// The trigger stays on the body, so that it does not swing with the arm. It reaches back under the tracks,
+/// for the clods that the blade passes over while the machine comes off a ramp.
 template <class Blade>
 void EquipToDig(Digger& digger) {
   constexpr float kReach = BulldozerMeshes::kReach;
-  const Vec3 size{1.9f, 1.6f, 1.6f};
+  const Vec3 size{1.9f, 1.6f, 3.2f};
   Object& machine = digger.Owner();
   Object& blade = machine.AddChild("bladeHandler");
   blade.Add<SweptTrigger>(size, Vec3{0, size.y / 2, kReach + 0.2f - size.z / 2});
@@ -70,10 +71,11 @@ void BuildBulldozer(Object& object, const MachineLooks& looks) {
   auto& bulldozer = object.Add<BullDozerScript>();
   Object& arm = object.AddChild("bulldozerHandle", BulldozerMeshes::kArmPivot);
   bulldozer.bulldozerHandle = arm;
-  bulldozer.oldBulldozerParts = {AddPart(object, "body", looks.bulldozer.body),
-                                 AddPart(arm, "arm", looks.bulldozer.arm)};
-  bulldozer.newLimitedTimeBulldozerParts = {AddPart(object, "deluxeBody", looks.deluxe.body).SetActive(false),
-                                            AddPart(arm, "deluxeArm", looks.deluxe.arm).SetActive(false)};
+  bulldozer.oldBulldozerParts = {AddPart(object, "body", looks.bulldozer.body, looks),
+                                 AddPart(arm, "arm", looks.bulldozer.arm, looks)};
+  bulldozer.newLimitedTimeBulldozerParts = {
+      AddPart(object, "deluxeBody", looks.deluxe.body, looks).SetActive(false),
+      AddPart(arm, "deluxeArm", looks.deluxe.arm, looks).SetActive(false)};
   object.AddChild("exhaust", BulldozerMeshes::kExhaust).Add<ParticleEmitter>(ExhaustPuffs());
   EquipToDig<BladeHandler>(bulldozer);
   AddCarriedEarth(bulldozer, looks);
@@ -82,9 +84,9 @@ void BuildBulldozer(Object& object, const MachineLooks& looks) {
 
 void BuildTruck(Object& object, const MachineLooks& looks) {
   auto& truck = object.Add<TruckScript>();
-  object.Add<Model>(looks.truck.body);
+  object.Add<Model>(looks.truck.body, looks.paint);
   truck.backPart =
-      AddPart(object, "backPart", looks.truck.tipper).SetLocalPosition(TruckMeshes::kTipperHinge);
+      AddPart(object, "backPart", looks.truck.tipper, looks).SetLocalPosition(TruckMeshes::kTipperHinge);
   truck.spawnPoint = truck.backPart->AddChild("spawnPoint", TruckMeshes::kLoad);
 
   Object& load = truck.backPart->AddChild("patch", TruckMeshes::kLoad).SetActive(false);
@@ -100,10 +102,10 @@ void BuildTruck(Object& object, const MachineLooks& looks) {
 SuperBulldozer& BuildSuperBulldozer(Object& object, const MachineLooks& looks) {
   using Look = SuperBulldozerMeshes;
   auto& super = object.Add<SuperBulldozer>();
-  super.body = AddPart(object, "body", looks.super.body);
+  super.body = AddPart(object, "body", looks.super.body, looks);
   for (const float side : {-1.0f, 1.0f}) {
     for (const float end : {-1.0f, 1.0f}) {
-      Object& wheel = AddPart(object, "wheel", looks.super.wheel);
+      Object& wheel = AddPart(object, "wheel", looks.super.wheel, looks);
       auto& spinner = wheel.SetLocalPosition(Look::kWheel * Vec3{side, 1, end}).Add<AutoMoveAndRotate>();
       spinner.rotateDegreesPerSecond = {kWheelDegreesPerSecond, 0, 0};
       super.wheels.emplace_back(spinner);

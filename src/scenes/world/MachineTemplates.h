@@ -14,6 +14,8 @@ struct MachineLooks {
   BulldozerMeshes deluxe = DeluxeBulldozer();
   TruckMeshes truck = DumpTruck();
   SuperBulldozerMeshes super = SuperBulldozerLook();
+  /// Glows a little, so that a machine stands out even in the shade of a pit.
+  engine::MaterialPtr paint = engine::MakeMaterial({.emissive = engine::Rgb(0x161208)});
   /// For things too small and too many to cast shadows.
   engine::MaterialPtr looseEarth = engine::MakeMaterial({.castsShadow = false});
 };

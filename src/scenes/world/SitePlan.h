@@ -23,7 +23,7 @@ inline constexpr float kCameraYaw = -30;
 inline constexpr float kFieldOfView = 35;
 inline constexpr float kNearestDistance = 45;
 inline constexpr float kOpeningDistance = 118;
-inline constexpr float kFarthestDistance = 150;
+inline constexpr float kFarthestDistance = 135;
 inline const engine::Vec3 kOpeningFocus{2, 0, 1.5f};
 
 // How far the middle of the view may go. Construction picks left and bottom as the city grows.
@@ -38,13 +38,20 @@ inline constexpr int kAreaCount = 3;
 inline constexpr float kAreaPitch = -40;
 inline const engine::Rect kFirstPit{{0, -11}, {28, 11}};
 
-inline engine::Rect PitOutline(int area) {
-  const engine::Vec2 shift{0, kAreaPitch * static_cast<float>(area)};
-  return {kFirstPit.min + shift, kFirstPit.max + shift};
+inline engine::Rect Grown(const engine::Rect& rect, float margin) {
+  return {rect.min - margin, rect.max + margin};
 }
+/// What lies at the first pit, moved to another.
+inline engine::Rect AtArea(const engine::Rect& atFirst, int area) {
+  const engine::Vec2 shift{0, kAreaPitch * static_cast<float>(area)};
+  return {atFirst.min + shift, atFirst.max + shift};
+}
+inline engine::Rect PitOutline(int area) { return AtArea(kFirstPit, area); }
 
-// The yard. The garage stands north of whichever pit is being dug; this is its place at the first.
+// The yard. The camp, with the garage, stands north of whichever pit is being dug; this is its place at the
+// first.
 inline const engine::Rect kHaulRoad{{-11, -94}, {0, 18}};
+inline const engine::Rect kCamp{{0, 18}, {36, 25.5f}};
 inline const engine::Rect kGarage{{0.5f, 18}, {12.5f, 25}};
 /// The site has a fence on every side but the city's.
 inline const engine::Rect kFenced{{-11, -98}, {42, 42}};

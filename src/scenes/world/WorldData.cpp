@@ -2,8 +2,8 @@
 
 #include "art/Palette.h"
 #include "art/city/bricks/BrickSheet.h"
-#include "art/widgets/Motion.h"
 #include "art/world/Effects.h"
+#include "art/world/FloatingText.h"
 #include "art/world/PitShape.h"
 #include "art/world/Strata.h"
 #include "engine/render/Model.h"
@@ -32,14 +32,14 @@ std::vector<MeshPtr> ClodOfEachGroup() {
 }
 
 void BuildEarningText(Object& object) {
-  constexpr float kAboveMachine = 2.6f;
+  constexpr float kAboveMachine = 3.6f;
   auto& text = object.Add<TextMovement>();
   text.targetToMove = object.AddChild("targetToMove");
   Label& label =
-      AddWorldText(*text.targetToMove, "earningText", "", {.size = 125, .outline = kWhite}, {1100, 220});
+      AddWorldText(*text.targetToMove, "earningText", "", {.size = 112, .outline = kWhite}, {1100, 220});
   label.Owner().SetLocalPosition(kUp * kAboveMachine);
-  text.earningText = label.WithIcon("coin");
-  PopAndShrink(label, TextMovement::kSeconds);
+  text.earningText = label;
+  label.Owner().Add<FloatingText>(TextMovement::kSeconds);
 }
 
 }  // namespace

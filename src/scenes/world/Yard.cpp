@@ -15,9 +15,10 @@ namespace pelvaro {
 namespace {
 
 using namespace engine;
+using site::Grown;
 
-constexpr Color kPackedEarth = Rgb(0xC9A47C);
-constexpr Color kRut = Rgb(0xBD966E);
+constexpr Color kPackedEarth = Rgb(0xCDA671);
+constexpr Color kRut = Rgb(0xC09864);
 constexpr Color kVerge = Rgb(0xDDC08F);
 constexpr float kApronWidth = 11.5f;
 constexpr float kSouthRim = 1.6f;
@@ -30,11 +31,13 @@ Rect FarApron() {
   return {{site::kFirstPit.max.x, site::kFirstPit.min.y - kSouthRim}, {CrossRoad().max.x, CrossRoad().min.y}};
 }
 Rect SouthRim() { return {{0, FarApron().min.y}, {site::kFirstPit.max.x, site::kFirstPit.min.y}}; }
-Rect Stores() { return {{0, site::kGarage.min.y}, {26, site::kGarage.max.y + 0.5f}}; }
-
-float ShiftOf(int area) { return site::kAreaPitch * static_cast<float>(area); }
 
 Vec3 OnGround(Vec2 point, float height = 0) { return {point.x, height, point.y}; }
+
+std::vector<Vec3> Corners(const Rect& rect, float height) {
+  return {OnGround(rect.min, height), OnGround({rect.max.x, rect.min.y}, height), OnGround(rect.max, height),
+          OnGround({rect.min.x, rect.max.y}, height)};
+}
 
 void AddRuts(MeshBuilder& ground, const std::vector<Vec2>& line, float height) {
   for (const float side : {-0.75f, 0.75f}) {
@@ -61,12 +64,9 @@ MeshPtr GroundMesh() {
       ground.Plane({east + side, 0.02f, pit.Centre().y}, {0.45f, pit.Size().y}, kRut);
     }
     // A pale lip sets the pit off from the yard.
-    const Rect lip{pit.min - 0.3f, pit.max + 0.3f};
-    ground.Strip({OnGround(lip.min, 0.03f), OnGround({lip.max.x, lip.min.y}, 0.03f), OnGround(lip.max, 0.03f),
-                  OnGround({lip.min.x, lip.max.y}, 0.03f), OnGround(lip.min, 0.03f)},
-                 0.6f, kVerge);
-    const Vec2 pad = site::kGarage.Centre() + Vec2{0, ShiftOf(area)};
-    ground.Plane(OnGround(pad, 0.02f), site::kGarage.Size() + 0.4f, palette::kKerb.Darker(0.06f));
+    std::vector<Vec3> lip = Corners(Grown(pit, 0.3f), 0.03f);
+    lip.push_back(lip.front());
+    ground.Strip(lip, 0.6f, kVerge);
   }
   return ground.Build();
 }
@@ -78,7 +78,7 @@ void AddWear(Object& yard, const MaterialPtr& flat) {
   auto& spots = yard.Add<InstanceBatch>(BlotMesh(), flat);
   Scatter chance(4);
   for (const Rect& piece : YardGround()) {
-    const Rect inside{piece.min + kLargestSpot, piece.max - kLargestSpot};
+    const Rect inside = Grown(piece, -kLargestSpot);
     const int count = inside.IsEmpty() ? 0 : static_cast<int>(piece.Size().x * piece.Size().y / kAreaPerSpot);
     for (int i = 0; i < count; ++i) {
       const Vec2 at = inside.min + inside.Size() * Vec2{chance.Next(), chance.Next()};
@@ -102,11 +102,11 @@ void AddRun(InstanceBatch& pieces, Vec2 from, Vec2 to) {
 }
 
 void AddFences(Object& yard) {
-  const Rect site = site::kFenced;
+  const Rect& plot = site::kFenced;
   auto& fence = yard.Add<InstanceBatch>(FenceMesh());
-  AddRun(fence, {site.min.x, site.max.y}, site.max);
-  AddRun(fence, site.max, {site.max.x, site.min.y});
-  AddRun(fence, {site.max.x, site.min.y}, site.min);
+  AddRun(fence, {plot.min.x, plot.max.y}, plot.max);
+  AddRun(fence, plot.max, {plot.max.x, plot.min.y});
+  AddRun(fence, {plot.max.x, plot.min.y}, plot.min);
 
   auto& barriers = yard.Add<InstanceBatch>(BarrierMesh());
   for (int area = 0; area < site::kAreaCount; ++area) {
@@ -116,40 +116,36 @@ void AddFences(Object& yard) {
   }
 }
 
-struct Placing {
-  Vec2 at;
-  float turn = 0;
-};
-
-/// Beside every pit; the places are those at the first.
-void AddProp(Object& yard, const MeshPtr& mesh, std::initializer_list<Placing> placings) {
-  auto& copies = yard.Add<InstanceBatch>(mesh);
+void AddCones(Object& yard) {
+  auto& cones = yard.Add<InstanceBatch>(TrafficConeMesh());
   for (int area = 0; area < site::kAreaCount; ++area) {
-    for (const Placing& placing : placings) {
-      copies.Add(Compose(OnGround(placing.at + Vec2{0, ShiftOf(area)}), FromAngles({0, placing.turn, 0})));
-    }
+    for (const Vec3& corner : Corners(Grown(site::PitOutline(area), 0.6f), 0)) cones.Add(Compose(corner));
   }
-}
-
-void AddStores(Object& yard) {
-  AddProp(yard, TrafficConeMesh(),
-          {{{-0.6f, -11.8f}}, {{-0.6f, 11.6f}}, {{28.6f, -11.8f}}, {{28.6f, 11.6f}}});
-  AddProp(yard, BarrelsMesh(), {{{13.8f, 19}}});
-  AddProp(yard, BrickPalletMesh(), {{{17.6f, 19.6f}, 8}, {{20.2f, 19.4f}, -6}});
-  AddProp(yard, ContainerMesh(), {{{17.5f, 23.6f}}});
-  AddProp(yard, PipeStackMesh(), {{{23.8f, 22.2f}, 10}});
-  AddProp(yard, FloodlightMesh(), {{{27.2f, 18.9f}, 25}});
-  AddProp(yard, SandHeapMesh(), {{{32.5f, 22.5f}}});
 }
 
 }  // namespace
 
+void BuildStores(Object& parent) {
+  MeshBuilder stores;
+  const auto put = [&](const MeshPtr& prop, Vec2 at, float turn = 0) {
+    stores.Push(OnGround(at), {0, turn, 0}).Append(*prop).Pop();
+  };
+  put(BarrelsMesh(), {13.8f, 19});
+  put(BrickPalletMesh(), {17.6f, 19.6f}, 8);
+  put(BrickPalletMesh(), {20.2f, 19.4f}, -6);
+  put(ContainerMesh(), {17.5f, 23.6f});
+  put(PipeStackMesh(), {23.8f, 22.2f}, 10);
+  put(FloodlightMesh(), {27.2f, 18.9f}, 25);
+  put(SandHeapMesh(), {31, 22.2f});
+  stores.Plane(OnGround(site::kCamp.Centre(), 0.035f), site::kCamp.Size(), kPackedEarth);
+  parent.AddChild("stores").Add<Model>(stores.Build());
+}
+
 std::vector<Rect> YardGround() {
   std::vector<Rect> pieces{site::kHaulRoad};
   for (int area = 0; area < site::kAreaCount; ++area) {
-    const Vec2 shift{0, ShiftOf(area)};
-    for (const Rect& piece : {CrossRoad(), FarApron(), SouthRim(), Stores()}) {
-      pieces.push_back({piece.min + shift, piece.max + shift});
+    for (const Rect& piece : {CrossRoad(), FarApron(), SouthRim()}) {
+      pieces.push_back(site::AtArea(piece, area));
     }
   }
   return pieces;
@@ -161,7 +157,7 @@ void BuildYard(Object& root) {
   yard.Add<Model>(GroundMesh(), flat);
   AddWear(yard, flat);
   AddFences(yard);
-  AddStores(yard);
+  AddCones(yard);
 }
 
 }  // namespace pelvaro
