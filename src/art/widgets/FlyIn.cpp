@@ -29,14 +29,15 @@ float Departure(int index) { return kFirstDeparture + kSecondsBetweenDepartures 
 
 void FlyIn::OnEnable() {
   _age = 0;
-  if (!_goal) FindGoal();
+  FindGoal();
   for (int i = 0; i < Owner().ChildCount(); ++i) Place(i);
 }
 
 void FlyIn::FindGoal() {
   Object& screen = Owner().FindAbove<Canvas>()->Owner();
   for (const std::string& name : _goalNames) {
-    if (!_goal) _goal = screen.Find(name);
+    _goal = screen.Find(name);
+    if (_goal && _goal->IsActive()) return;
   }
 }
 

@@ -11,7 +11,7 @@ namespace pelvaro {
 /// same canvas, and it hides again.
 class FlyIn : public engine::Component {
  public:
-  /// The first of these names that the canvas holds is the goal.
+  /// The goal is the first of these that is showing, or else the last.
   explicit FlyIn(std::vector<std::string> goalNames) : _goalNames(std::move(goalNames)) {}
 
  protected:

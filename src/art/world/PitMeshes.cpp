@@ -135,7 +135,9 @@ MeshPtr LaneMesh(int group, bool golden) {
   constexpr int kLevelsShowing = 2;
   constexpr float kHalf = kLaneWidth / 2;
   const Cut cut(group);
-  const Color color = golden ? palette::kGold : StratumAt(cut.level).color;
+  // Every other level is darker, so that each dug lane shows as a stripe.
+  const Color color =
+      Deeper(golden ? palette::kGold : StratumAt(cut.level).color, cut.level % 2 == 0 ? 0 : 0.22f);
   MeshBuilder lane;
   AddLaneTop(lane, cut, color);
 

@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 
 constexpr Stratum kStrata[] = {
-    {0, 2, palette::kSand},  {2, 5, Rgb(0xE8B063)},
+    {0, 1, palette::kSand},  {1, 5, Rgb(0xE6B472)},
     {5, 9, palette::kClay},  {9, 11, Rgb(0xF0C996)},
     {11, 15, Rgb(0xCC704A)}, {15, 19, Rgb(0xA9694A)},
     {19, 22, Rgb(0xDDAE7E)}, {22, 26, palette::kRock},

@@ -115,8 +115,7 @@ void BuildFlyIns(const MainScreen& screen, ParticleManager& effects) {
   for (int i = 0; i < kFlyInsOfEachKind; ++i) {
     effects.moveAbleCoins.Add(AddFlyIn(screen.front, "moveAbleCoins", "coin", {"totalMoney"}));
     effects.moveAbleGems.Add(AddFlyIn(screen.front, "moveAbleGems", "gem", {"totalGems"}));
-    effects.piggyBankGems.Add(
-        AddFlyIn(screen.front, "piggyBankGems", "gem", {"piggyBankButton", "totalGems"}));
+    effects.piggyBankGems.Add(AddFlyIn(screen.front, "piggyBankGems", "gem", {"piggyBank", "totalGems"}));
   }
 }
 

@@ -15,7 +15,7 @@ struct MachineLooks {
   TruckMeshes truck = DumpTruck();
   SuperBulldozerMeshes super = SuperBulldozerLook();
   /// Glows a little, so that a machine stands out even in the shade of a pit.
-  engine::MaterialPtr paint = engine::MakeMaterial({.emissive = engine::Rgb(0x161208)});
+  engine::MaterialPtr paint = engine::MakeMaterial({.emissive = engine::Rgb(0x180A02)});
   /// For things too small and too many to cast shadows.
   engine::MaterialPtr looseEarth = engine::MakeMaterial({.castsShadow = false});
 };

@@ -66,8 +66,15 @@ void LayerManager::OnCreate() {
 void LayerManager::OnStart() {
   const bool pastFirstField = layerParentCount >= kGroupsPerField || digAbleLayersCompleted > 0;
   cameraController->SetCameraRightBoundary(pastFirstField ? 1 : 0, 0);
-  cameraController->ShiftView(moveAbleUpperLayer->LocalPosition());
+  LookAtWork();
   if (HasDepthMeter()) SetGoldenEffectOnStart();
+}
+
+/// The camera is built looking at the first group of the first area.
+void LayerManager::LookAtWork() const {
+  const Vec3 first = digAbleLayers.front()->layerParents.front()->Owner().Position();
+  const Vec3 work = CurrentArea().layerParents.at(layerParentCount)->Owner().Position();
+  cameraController->ShiftView({work.x - first.x, 0, work.z - first.z});
 }
 
 void LayerManager::OnDisable() {

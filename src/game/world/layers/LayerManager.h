@@ -88,6 +88,7 @@ class LayerManager : public SavingComponent, public engine::Singleton<LayerManag
   void GetData();
   void ReadGemTables();
   void SetEvent() const;
+  void LookAtWork() const;
 
   void HandOutNext(Digger& digger);
   void MoveOnWhenUsedUp();
