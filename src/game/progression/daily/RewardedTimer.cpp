@@ -1,0 +1,44 @@
+#include "game/progression/daily/RewardedTimer.h"
+
+#include "game/progression/daily/DailyRewardManager.h"
+
+namespace pelvaro {
+
+using namespace engine;
+
+void RewardedTimer::OnStart() {
+  currentTime->SetText(Caption([this] { return FormatHoursMinutesSeconds(_countdown.Remaining()) + "s"; }));
+  _canClaim = !TimerExpire.IsOn();
+  if (_canClaim) return;
+  _countdown.SetDuration(kWaitSeconds);
+  _countdown.Restore();
+}
+
+void RewardedTimer::showBooster() {
+  _countdown.Start(kWaitSeconds);
+  _canClaim = false;
+  TimerExpire.Set(1);
+}
+
+void RewardedTimer::ResetBooster() {
+  _countdown.DeleteKeys();
+  _canClaim = false;
+}
+
+void RewardedTimer::OnFrame() {
+  if (_canClaim || !_countdown.Tick()) return;
+  _canClaim = true;
+  TimerExpire.Set(0);
+  _countdown.DeleteKeys();
+  dailyRewardManager->AfterTimeComplete();
+}
+
+void RewardedTimer::OnSaveMoment() {
+  if (!_canClaim) _countdown.Save();
+}
+
+void RewardedTimer::OnReturn() {
+  if (!_canClaim) _countdown.Restore();
+}
+
+}  // namespace pelvaro
