@@ -6,7 +6,7 @@ list(FILTER test_sources EXCLUDE REGEX "/tests/programs/")
 add_program(tests SOURCES ${test_sources} LINKS driver GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
 target_include_directories(tests PRIVATE tests)
 precompile(tests <gtest/gtest.h> <gmock/gmock.h>)
-gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
 add_test(NAME TheRealWindowTakesAClickAndSavesOnSigterm
          COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1024x24"

@@ -16,6 +16,8 @@ Playing::Playing() {
   Preset("IsDiamondsBoosterGuideDone", 1);
   Tune("is_vip_subscription_active", 0);
   Tune("is_Limited_offer_active", 0);
+  Tune("is_offline_earning_active", 0);
+  Preset("IsGemGuideTutorialDone", 1);
 }
 
 void Playing::Tune(const std::string& member, const std::string& json) {

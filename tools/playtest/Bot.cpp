@@ -47,6 +47,8 @@ void TakeTurn(Driver& driver) {
   for (const char* name : kAlwaysTapped) {
     if (driver.TryTap(name)) return;
   }
+  const auto& gui = GamePlayGui::Instance();
+  if (gui && gui->gemCollectGuide->IsActive() && driver.TryTap("buildingGemsButton")) return;
   BuyCheapestUpgrade(driver);
 }
 

@@ -8,6 +8,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/rewards/BuildingsGemPanel.h"
+#include "game/progression/rewards/OfflineBonusManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 
@@ -22,6 +24,8 @@ void Grant(RewardType type) {
   switch (type) {
     case LevelUpX5Bonus: return GamePlayGui::Instance()->levelUpPanel->GiveRewardWithRewardedVideo();
     case FreeGems: return GameManager::Instance()->UpdateDiamonds(kFreeGems);
+    case OfflineX5Bonus: return GamePlayGui::Instance()->offlineBonusManager->GetX5RewardWithRv();
+    case buildingGems: return GamePlayGui::Instance()->buildingsGemPanel->GiveRewardWithAdd();
     case GoldenSandBonus: return GameManager::Instance()->ActivateGoldenSand();
     case SpeedBonus: return GameManager::Instance()->ActivateSpeedBooster();
     case SuperBonus: return GameManager::Instance()->ActivateSuperBooster();

@@ -240,7 +240,10 @@ void GameManager::DecreaseUpgradeCost(int managerPower) {
 void GameManager::DefaultUpgradeCost() {
   isUpgradeCostActive = false;
   digManagerPercentage = 0;
-  ActivateBadges(false);
+  if (const auto& gui = GamePlayGui::Instance()) {
+    gui->UpdateOfferBadgesText(kOfferDiscountPercent);
+    gui->ActiveBadges(keys::IsSecondOfferInForce());
+  }
 }
 
 void GameManager::ActivateBadges(bool value) const {

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/rewards/FreeGemsTimer.h"
 #include "game/screens/BasePanel.h"
 
 namespace pelvaro {
@@ -49,6 +50,12 @@ void GamePlayGui::SetEvents() {
   const GameManager& economy = *GameManager::Instance();
   EventManagerScript::OnAchievementCompleted(AchievementType::Speed, economy.speedIndex);
   EventManagerScript::OnAchievementCompleted(AchievementType::Profit, economy.earningIndex);
+}
+
+void GamePlayGui::ActiveFreeGemsTab() const {
+  if (GameManager::Instance()->currentLevel >= FreeGemsTimer::kFirstLevel && freeGemsManager->canClaim) {
+    freeGemsManager->freeGemsTab->SetActive(true);
+  }
 }
 
 void GamePlayGui::UpdateMoney() {

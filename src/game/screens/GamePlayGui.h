@@ -9,7 +9,10 @@
 namespace pelvaro {
 
 class BasePanel;
+class BuildingsGemPanel;
+class FreeGemsTimer;
 class LimitedOfferManager;
+class OfflineBonusManager;
 class SecondLimitedOfferManager;
 class ShopManager;
 class VipSubscriptionManager;
@@ -44,6 +47,10 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   /// Sets the height of the shop's content by the offers that it shows.
   void CheckIsSecondLimitedOffer() const;
   void SetShopHeight(float height) const { setShopAnchor->SetSize({0, height}); }
+
+  /// Shows the free gems, if they are due.
+  void ActiveFreeGemsTab() const;
+  void CloseGemCollectPanel() const { gemCollectGuide->SetActive(false); }
 
   void UpdateMoney();
   void UpdateDiamonds();
@@ -96,6 +103,11 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   engine::Ref<SecondLimitedOfferManager> secondLimitedOfferManager;
   engine::Ref<VipSubscriptionManager> vipManager;
   engine::Ref<VipUiHandler> vipUiHandler;
+
+  engine::Ref<FreeGemsTimer> freeGemsManager;
+  engine::Ref<OfflineBonusManager> offlineBonusManager;
+  engine::Ref<BuildingsGemPanel> buildingsGemPanel;
+  engine::Ref<engine::Object> gemCollectGuide;
 
   bool isStackEmpty = true;
   /// The shop has once found the gems short.

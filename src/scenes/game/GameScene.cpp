@@ -6,6 +6,7 @@
 #include "scenes/city/City.h"
 #include "scenes/game/MainScreen.h"
 #include "scenes/offers/Offers.h"
+#include "scenes/rewards/Rewards.h"
 #include "scenes/world/DiggingWorld.h"
 
 namespace pelvaro {
@@ -15,13 +16,18 @@ namespace pelvaro {
 void BuildGameScene(engine::Object& root) {
   BuildSoundAndHaptics(root);
   const DiggingWorld world = BuildDiggingWorld(root);
-  BuildCity(root);
+  ConstructionManager& construction = BuildCity(root);
 
   auto& economy = root.AddChild("GameManager").Add<GameManager>();
   economy.superBoostManager = world.superBoost;
   const MainScreen screen = BuildMainScreen(root, economy);
   BuildFlyIns(screen, world.effects);
   BuildOffers(screen);
+  BuildDailyReward(screen);
+  BuildAchievements(screen);
+  BuildFreeGems(screen);
+  BuildOfflineEarnings(screen);
+  BuildBuildingGems(screen, construction);
 }
 
 }  // namespace pelvaro

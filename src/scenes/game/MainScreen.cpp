@@ -1,6 +1,7 @@
 #include "scenes/game/MainScreen.h"
 
 #include "art/widgets/Kit.h"
+#include "game/core/GameManager.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/screens/NotEnoughPanel.h"
 #include "scenes/services/VideoButton.h"
@@ -69,9 +70,8 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
   line.rvButton = VideoButton(card, "rv" + look.name + "Button", look.reward);
   line.rvButton->At(Anchor::Top, 0, 44).Sized(260, kTouchSize);
   LabelOf(*line.rvButton).style.size = 40;
-  SpringIn(*line.rvButton, 0.4f);
 
-  Plate& badge = Sticker(card, "offerBadge", "").At(-100, -10).Sized(124, 54).Hidden();
+  Plate& badge = Sticker(card, "offerBadge", fmt::format("-{}%", GameManager::kOfferDiscountPercent)).At(-100, -10).Sized(124, 54).Hidden();
   badge.Owner().SetLocalAngles({0, 0, 8});
   gui.offerBadges.emplace_back(badge.Owner());
   gui.offerBadgesText.emplace_back(LabelOf(badge, "offerBadgeText"));

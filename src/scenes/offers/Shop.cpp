@@ -7,7 +7,9 @@
 #include "game/offers/shop/ShopManager.h"
 #include "game/offers/shop/ShopPanel.h"
 #include "game/offers/vip/VipFreebie.h"
+#include "game/offers/vip/VipSubscriptionManager.h"
 #include "game/screens/GamePlayGui.h"
+#include "scenes/services/VideoButton.h"
 
 namespace pelvaro {
 
@@ -67,9 +69,10 @@ ShopManager& BuildRemoveAdsQuestion(const Shop& shop) {
 void BuildFreeGemsRow(const Shop& shop) {
   const RowParts row = ListRow(shop.content, "vipGems", "gems_1",
                                Localised("VipGems", FreeVipGemsTimer::kGems), Localised("VipGemsText"));
-  Button& locked = VipButton(row.action, "vipOnlyButton", "VIP").Inset(0);
-  locked.SetInteractable(false);
-  Shop::OfferFreely(row.row.Owner().Add<FreeVipGemsTimer>(), "VipGems", locked);
+  Box& usual = AddBox(row.action, "usualButtons");
+  VipButton(usual, "vipOnlyButton", "VIP").Inset(8).SetInteractable(false);
+  shop.screen.gui.vipManager->gemsCardWithAds = VideoButton(usual, "freeGemsVideoButton", RewardType::FreeGems).Inset(0).Owner();
+  Shop::OfferFreely(row.row.Owner().Add<FreeVipGemsTimer>(), "VipGems", usual, 22);
 }
 
 }  // namespace
@@ -89,13 +92,13 @@ Button& Shop::PriceButton(Parent parent, Pack pack) const {
   return button;
 }
 
-void Shop::OfferFreely(VipFreebie& freebie, const std::string& name, Button& gemButton) {
+void Shop::OfferFreely(VipFreebie& freebie, const std::string& name, const Component& gemButton, float waitAbove) {
   Object& place = *gemButton.Owner().Parent();
   freebie.timerName = name;
   freebie.gemButton = gemButton.Owner();
   freebie.freeButton = VipButton(place, "free" + name + "Button", Localised("Free")).Inset(0).Hidden();
   freebie.freeButton->Owner().Add<Shine>();
-  Object& tag = AddPlate(place, "wait", {kNight, 18}).At(Anchor::Top, 0, 26).Wide(68, -4).Hidden().Owner();
+  Object& tag = AddPlate(place, "wait", {kNight, 18}).At(Anchor::Top, 0, waitAbove).Wide(68, -4).Hidden().Owner();
   freebie.timerText = tag.Add<Label>("", theme::Heading(28, kWhite));
   freebie.timerText->margin = {8, 2};
 }

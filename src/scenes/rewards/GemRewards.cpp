@@ -83,7 +83,7 @@ void BuildBuildingGems(const MainScreen& screen, ConstructionManager& constructi
     if (!part->isBuilding) continue;
     const city::Lot& lot = city::Plan::Current().lots.at(unitId);
     Object& holder = part->targetObject->AddChild(lot.name);
-    const Collectible collectible = AddCollectible(holder, unitId, lot.Height());
+    const Collectible collectible = AddCollectible(holder, unitId, lot.height);
     if (unitId++ == 0) AddGuide(screen, holder, collectible, lot.Centre());
   }
 }

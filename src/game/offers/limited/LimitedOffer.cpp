@@ -4,6 +4,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/vibrationManager.h"
 #include "game/offers/shop/ShopHeights.h"
+#include "game/progression/rewards/OfflineBonusManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 
@@ -91,6 +92,12 @@ void LimitedOffer::ClosePanel() {
   ResetBenefitRows();
   if (std::exchange(_isFromShop, false)) return limitedOfferPanel->SetActive(false);
   limitedOfferPanel->ClosePanel();
+  ShowOfflinePanel();
+}
+
+void LimitedOffer::ShowOfflinePanel() {
+  OfflineBonusManager& offline = *GamePlayGui::Instance()->offlineBonusManager;
+  if (offline.isOfflineIsAvailable) offline.CalculateOfflineReward();
 }
 
 void LimitedOffer::ResetBenefitRows() {

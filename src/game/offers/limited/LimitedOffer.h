@@ -22,6 +22,8 @@ class LimitedOffer : public engine::Component {
   /// Opens it over the shop.
   void ClickLimitedOfferButtonFromShop();
   void pressCloseButtonFromShop();
+  /// Ends the launch chain with the offline earnings, if any are waiting.
+  static void ShowOfflinePanel();
 
   engine::Ref<OfferCountdown> window;
   engine::Ref<OfferRun> sevenDays;

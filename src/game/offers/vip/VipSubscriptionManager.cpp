@@ -54,6 +54,7 @@ void VipSubscriptionManager::GetActiveLimitedOfferPanel() {
   if (gui.limitedOfferManage->IsWindowOpen()) return gui.limitedOfferManage->ActiveLimitedOfferPanel();
   if (gui.secondLimitedOfferManager->IsWindowOpen())
     return gui.secondLimitedOfferManager->ActiveLimitedOfferPanel();
+  LimitedOffer::ShowOfflinePanel();
 }
 
 void VipSubscriptionManager::OnVipClubPurchased() {
@@ -92,7 +93,7 @@ void VipSubscriptionManager::SwapButtons() const {
 }
 
 void VipSubscriptionManager::CheckOtherVipSubscription() const {
-  if (gemsCardWithAds) gemsCardWithAds->SetActive(false);
+  gemsCardWithAds->SetActive(false);
   justForYouButton->At(0, -63.2f).Sized(713, 465.6f);
 }
 

@@ -51,7 +51,6 @@ void OfflineBonusManager::OnCreate() {
 
 void OfflineBonusManager::OnStart() {
   DataManager::ShowOfflineEarningAfterVideoAdd.Set(1);
-  isOfflineIsAvailable = true;
   ShowOfflineEarning(1);
 }
 
@@ -70,6 +69,7 @@ void OfflineBonusManager::MeasureAbsence(Moment cameBack) {
   // The first absence that counts only arms the feature.
   _secondsUnpaid = counts && kIsArmed.IsOn() ? away : 0;
   if (counts) kIsArmed.Set(1);
+  isOfflineIsAvailable = _secondsUnpaid > 0;
   SaveOfflineTime();
 }
 
@@ -78,7 +78,6 @@ void OfflineBonusManager::ShowOfflineEarning(float delay) {
 }
 
 void OfflineBonusManager::CalculateOfflineReward() {
-  isOfflineIsAvailable = _secondsUnpaid > 0;
   if (!isOfflineIsAvailable) return;
 
   const Preferences& tunables = Preferences::Instance();
