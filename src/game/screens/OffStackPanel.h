@@ -4,7 +4,8 @@
 
 namespace pelvaro {
 
-/// A panel that a tap in the world opens directly. It holds ads back as a stacked panel does, and leaves the stack alone.
+/// A panel that a tap in the world opens directly. It holds ads back as a stacked panel does, and leaves the
+/// stack alone.
 class OffStackPanel : public BasePanel {
  public:
   void OpenPanel() override;

@@ -71,7 +71,10 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
   line.rvButton->At(Anchor::Top, 0, 44).Sized(260, kTouchSize);
   LabelOf(*line.rvButton).style.size = 40;
 
-  Plate& badge = Sticker(card, "offerBadge", fmt::format("-{}%", GameManager::kOfferDiscountPercent)).At(-100, -10).Sized(124, 54).Hidden();
+  Plate& badge = Sticker(card, "offerBadge", fmt::format("-{}%", GameManager::kOfferDiscountPercent))
+                     .At(-100, -10)
+                     .Sized(124, 54)
+                     .Hidden();
   badge.Owner().SetLocalAngles({0, 0, 8});
   gui.offerBadges.emplace_back(badge.Owner());
   gui.offerBadgesText.emplace_back(LabelOf(badge, "offerBadgeText"));

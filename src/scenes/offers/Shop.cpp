@@ -71,7 +71,8 @@ void BuildFreeGemsRow(const Shop& shop) {
                                Localised("VipGems", FreeVipGemsTimer::kGems), Localised("VipGemsText"));
   Box& usual = AddBox(row.action, "usualButtons");
   VipButton(usual, "vipOnlyButton", "VIP").Inset(8).SetInteractable(false);
-  shop.screen.gui.vipManager->gemsCardWithAds = VideoButton(usual, "freeGemsVideoButton", RewardType::FreeGems).Inset(0).Owner();
+  shop.screen.gui.vipManager->gemsCardWithAds =
+      VideoButton(usual, "freeGemsVideoButton", RewardType::FreeGems).Inset(0).Owner();
   Shop::OfferFreely(row.row.Owner().Add<FreeVipGemsTimer>(), "VipGems", usual, 22);
 }
 
@@ -92,13 +93,15 @@ Button& Shop::PriceButton(Parent parent, Pack pack) const {
   return button;
 }
 
-void Shop::OfferFreely(VipFreebie& freebie, const std::string& name, const Component& gemButton, float waitAbove) {
+void Shop::OfferFreely(VipFreebie& freebie, const std::string& name, const Component& gemButton,
+                       float waitAbove) {
   Object& place = *gemButton.Owner().Parent();
   freebie.timerName = name;
   freebie.gemButton = gemButton.Owner();
   freebie.freeButton = VipButton(place, "free" + name + "Button", Localised("Free")).Inset(0).Hidden();
   freebie.freeButton->Owner().Add<Shine>();
-  Object& tag = AddPlate(place, "wait", {kNight, 18}).At(Anchor::Top, 0, waitAbove).Wide(68, -4).Hidden().Owner();
+  Object& tag =
+      AddPlate(place, "wait", {kNight, 18}).At(Anchor::Top, 0, waitAbove).Wide(68, -4).Hidden().Owner();
   freebie.timerText = tag.Add<Label>("", theme::Heading(28, kWhite));
   freebie.timerText->margin = {8, 2};
 }

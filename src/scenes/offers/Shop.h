@@ -23,7 +23,8 @@ struct Shop {
   /// A green button named after the pack, which shows its price.
   engine::Button& PriceButton(engine::Parent parent, Pack pack) const;
   /// Lays a member's free button over `gemButton`, and shows the wait for it that far above.
-  static void OfferFreely(VipFreebie& freebie, const std::string& name, const engine::Component& gemButton, float waitAbove = 110);
+  static void OfferFreely(VipFreebie& freebie, const std::string& name, const engine::Component& gemButton,
+                          float waitAbove = 110);
 };
 
 Shop BuildShopPanel(const MainScreen& screen);

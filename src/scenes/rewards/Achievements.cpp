@@ -65,12 +65,16 @@ AchievementUiTab& AddRow(Parent list, int number, const Series& series, int targ
   row.claimButton = claim;
   row.tokenText = LabelOf(claim, "tokenText").WithIcon("gem");
   row.shinyEffect = claim.Owner().Add<Shine>();
-  row.imageAfterClaiming = AddLabel(parts.action, "claimText", Localised("Claimed"), Heading(40, kGreen.Darker(0.2f))).Owner();
+  row.imageAfterClaiming =
+      AddLabel(parts.action, "claimText", Localised("Claimed"), Heading(40, kGreen.Darker(0.2f))).Owner();
 
   const auto mark = [&](const char* name, Color color) -> Plate& {
-    return AddPlate(parts.row, name, {.color = color, .radius = kRound, .outline = 4}).At(Anchor::TopLeft, 36, -32).Sized(48);
+    return AddPlate(parts.row, name, {.color = color, .radius = kRound, .outline = 4})
+        .At(Anchor::TopLeft, 36, -32)
+        .Sized(48);
   };
-  row.exclamationMark = *AddLabel(mark("exclamationMark", kOrange), "mark", "!", Heading(32, kWhite)).Owner().Parent();
+  row.exclamationMark =
+      *AddLabel(mark("exclamationMark", kOrange), "mark", "!", Heading(32, kWhite)).Owner().Parent();
   row.tick = *AddImage(mark("tick", kGreen), "check", "check").Inset(8).Owner().Parent();
   return row;
 }
@@ -102,8 +106,10 @@ void BuildAchievements(const MainScreen& screen) {
     }
   }
 
-  Button& button = SideButton(screen.leftButtons, "mainAchievementButton", "trophy", Localised("AchievementsButton"), kPurple);
-  manager.mainAchievementButton = button.OnClick(manager, &AchievementsManager::ActiveAchievementPanel).Owner();
+  Button& button = SideButton(screen.leftButtons, "mainAchievementButton", "trophy",
+                              Localised("AchievementsButton"), kPurple);
+  manager.mainAchievementButton =
+      button.OnClick(manager, &AchievementsManager::ActiveAchievementPanel).Owner();
   manager.availableIcon = Badge(button, "availableIcon").Hidden().Owner();
   manager.achievementCompleteTab = BuildBanner(screen.hud);
 }

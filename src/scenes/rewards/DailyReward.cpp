@@ -16,13 +16,15 @@ using enum SetDailyReward::DailyRewardType;
 namespace {
 
 /// A tile that takes the tap, with its day along the top and a veil with a tick for when it is claimed.
-Button& AddDay(Parent parent, DailyRewardManager& calendar, std::string name, SetDailyReward::DailyRewardType reward, Color color) {
+Button& AddDay(Parent parent, DailyRewardManager& calendar, std::string name,
+               SetDailyReward::DailyRewardType reward, Color color) {
   auto& button = AddPlate(parent, std::move(name), Raised(color.Lighter(0.3f), 30)).Owner().Add<Button>();
   button.greysOut = false;
   button.OnClick([&calendar, &button] { calendar.DayButtonClick(button); });
   button.Owner().Add<SetDailyReward>().state = reward;
   AddBox(button, "goods");
-  Plate& header = AddPlate(button, "header", {Ink(color).WithAlpha(0.45f), 22}).At(Anchor::Top, 0, -38).Wide(52, 12);
+  Plate& header =
+      AddPlate(button, "header", {Ink(color).WithAlpha(0.45f), 22}).At(Anchor::Top, 0, -38).Wide(52, 12);
   Label& dayText = AddLabel(header, "dayText", "", Heading(34, kWhite)).Inset(8, 0, 8, 0);
   Plate& veil = AddPlate(button, "claimedMark", {kNight.WithAlpha(0.5f), 30}).Hidden();
   Plate& tick = AddPlate(button, "tick", Raised(kGreen, kRound)).Sized(124).Hidden();
@@ -66,7 +68,9 @@ void AddWeek(Parent body, DailyRewardManager& calendar) {
                          {"golden_layers", Localised("DailyGolden")}};
   for (float x = -303; const Benefit& goods : all) AddGoods(shelf, goods, kPink, std::exchange(x, x + 202));
 
-  const auto swell = [&shelf](float progress) { shelf.SetLocalScale(1 + 0.04f * std::sin(2 * kPi * progress)); };
+  const auto swell = [&shelf](float progress) {
+    shelf.SetLocalScale(1 + 0.04f * std::sin(2 * kPi * progress));
+  };
   calendar.seventhDayRewardAnimations = shelf.Add<Animator>()
                                             .AddJoint(shelf)
                                             .AddState("Rest", {})
@@ -99,7 +103,8 @@ void BuildDailyReward(const MainScreen& screen) {
   calendar.rewardedTimer->currentTime = TimerTag(card.Actions(), "currentTime").Sized(400, 84);
   calendar.TimerTab = calendar.rewardedTimer->currentTime->Owner();
 
-  Button& button = SideButton(screen.leftButtons, "dailyButton", "gift", Localised("DailyButton"), kTeal).Hidden();
+  Button& button =
+      SideButton(screen.leftButtons, "dailyButton", "gift", Localised("DailyButton"), kTeal).Hidden();
   calendar.dailyButton = button.OnClick(calendar, &DailyRewardManager::ActiveDailyRewardPanel).Owner();
   calendar.daliyClaimAlert = Badge(button, "daliyClaimAlert").Owner();
 }

@@ -28,13 +28,17 @@ struct Collectible {
 };
 
 Collectible AddCollectible(Object& holder, int unitId, float height) {
-  Canvas& canvas = AddWorldCanvas(holder, "gems", {0, height + kAboveTheRoof, 0}, {170, 200}, kUnitsPerWorldUnit);
+  Canvas& canvas =
+      AddWorldCanvas(holder, "gems", {0, height + kAboveTheRoof, 0}, {170, 200}, kUnitsPerWorldUnit);
   auto& gems = canvas.Owner().Add<FreeBuildingGems>();
   gems.unitId = unitId;
 
   Button& button = AddButton(canvas, "buildingGemsButton").OnClick(gems, &FreeBuildingGems::OpenGemPanel);
   button.greysOut = false;
-  AddPlate(button, "rim", {.color = kSand.Darker(0.2f), .radius = kRound, .outline = 5, .outlineColor = kOutline}).At(0, 20).Sized(140);
+  AddPlate(button, "rim",
+           {.color = kSand.Darker(0.2f), .radius = kRound, .outline = 5, .outlineColor = kOutline})
+      .At(0, 20)
+      .Sized(140);
   gems.fillImage = AddPlate(button, "fillImage", {kGreen, kRound}).At(0, 20).Sized(130);
   gems.fillImage->fillFrom = FillFrom::Clockwise;
   AddPlate(button, "face", {kCream, kRound}).At(0, 20).Sized(102);
@@ -50,7 +54,8 @@ void AddGuide(const MainScreen& screen, Object& holder, const Collectible& colle
   collectible.gems.gemsTimeInSec = 0;
   guide.tutorialClickButton = collectible.button;
   guide.tutorialHand = GuideHand(collectible.button, "tutorialHand").Hidden().Owner();
-  guide.gemCamGuidePosition = lotCentre - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
+  guide.gemCamGuidePosition =
+      lotCentre - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
 
   Plate& note = AddPlate(screen.hud, "gemCollectGuide", Card(40)).At(0, -250).Sized(660, 190).Hidden();
   AddLabel(note, "words", Localised("GemGuide"), Prose(40)).Inset(36, 18, 36, 30);
@@ -72,7 +77,8 @@ void BuildPanel(const MainScreen& screen) {
   buttons.place.Sized(340, 140);
   panel.xValueGemsText = LabelOf(buttons.adsButton, "xValueGemsText");
   panel.xVipValueGemsText = LabelOf(buttons.vipButton, "xVipValueGemsText");
-  FreeButton(card.Actions(), "collectGemsButton", Localised("Collect")).OnClick(panel, &BuildingsGemPanel::Collect);
+  FreeButton(card.Actions(), "collectGemsButton", Localised("Collect"))
+      .OnClick(panel, &BuildingsGemPanel::Collect);
 }
 
 }  // namespace
@@ -97,7 +103,9 @@ void BuildFreeGems(const MainScreen& screen) {
   timer.rewardButton = tab.OnClick(timer, &FreeGemsTimer::ButtonClick);
   timer.freeText = LabelOf(tab, "freeText").Owner();
   timer.gemsTimer = AddLabel(tab, "gemsTimer", "", Outlined(32)).At(0, -56).Sized(184, 62);
-  Sticker(tab, "amount", fmt::format("+{}", FreeGemsTimer::kGems), kPurple).At(Anchor::TopRight, -20, -14).Sized(84, 54);
+  Sticker(tab, "amount", fmt::format("+{}", FreeGemsTimer::kGems), kPurple)
+      .At(Anchor::TopRight, -20, -14)
+      .Sized(84, 54);
 }
 
 }  // namespace pelvaro

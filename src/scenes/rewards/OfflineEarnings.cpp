@@ -34,12 +34,13 @@ void BuildOfflineEarnings(const MainScreen& screen) {
   manager.offlineRewardText = CoinAmount(card.Body(), "offlineRewardText");
 
   Layout& choices = AddRow(card.Body(), "choices", 28).Wide(320).Aligned(Anchor::Bottom);
-  GemButton(Multiplier(choices, "x3", kPurple, manager.offlineX3RewardText, "offlineX3RewardText"), "offlineX3Button",
-            std::to_string(OfflineBonusManager::gemsRequiredToGetReward))
+  GemButton(Multiplier(choices, "x3", kPurple, manager.offlineX3RewardText, "offlineX3RewardText"),
+            "offlineX3Button", std::to_string(OfflineBonusManager::gemsRequiredToGetReward))
       .Sized(350, 130)
       .OnClick(manager, &OfflineBonusManager::GetX3RewardWithGems);
-  VideoOrVipButton(screen, Multiplier(choices, "x5", kBlue, manager.offlineX5RewardText, "offlineX5RewardText"), "Offline",
-                   RewardType::OfflineX5Bonus)
+  VideoOrVipButton(screen,
+                   Multiplier(choices, "x5", kBlue, manager.offlineX5RewardText, "offlineX5RewardText"),
+                   "Offline", RewardType::OfflineX5Bonus)
       .place.Sized(350, 130);
   manager.offlineVipRewardText = manager.offlineX5RewardText;
   FreeButton(card.Actions(), "offlineCollectButton", Localised("Collect"))

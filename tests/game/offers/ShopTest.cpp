@@ -82,8 +82,8 @@ TEST_P(TakingAPack, GrantsItsRowOnceAndSurvivesAKillInTheNextFrame) {
   EXPECT_GT(CountEvents("IAP:IAP_" + name + ":Building_"), 0);
   KillAndRelaunch();
   EXPECT_EQ(Gems(), test.gems);
-  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased", "IsLimitedOfferActived",
-                           "IsSecLimitedOfferActive", "PiggyBankGems"}) {
+  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased",
+                           "IsLimitedOfferActived", "IsSecLimitedOfferActive", "PiggyBankGems"}) {
     EXPECT_EQ(StoredNumber(flag), std::ranges::count(test.flags, std::string_view(flag))) << flag;
   }
 }
@@ -100,10 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
         {Pack::CartOfGems, {"storeButton"}, 25000},
         {Pack::LimitedOffer, {"storeButton", "limitedOfferShopButton"}, 700, {"IsLimitedOfferActived"}},
         {Pack::VipSubscription, {"storeButton", "startButton"}, 0, {"RemoveAds", "IsVipSubscription"}},
-        {Pack::SecondLimitedOffer, {"secLimitedOfferBtn"}, 0, {"IsSecLimitedOfferActive"}, {{"IsLimitedOfferExpire", 1}}},
+        {Pack::SecondLimitedOffer,
+         {"secLimitedOfferBtn"},
+         0,
+         {"IsSecLimitedOfferActive"},
+         {{"IsLimitedOfferExpire", 1}}},
         {Pack::PiggyBank, {"piggyBank"}, 150, {}, {{"PiggyBankGems", 150}}},
         {Pack::PiggyBankCompleted, {"piggyBank"}, 360, {}, {{"PiggyBankGems", 300}}},
-        {Pack::VipClub, {"storeButton"}, 0, {"RemoveAds", "IsVipClubPurchased"}, {{"IsDiscountedVipOfferValid", 0}}},
+        {Pack::VipClub,
+         {"storeButton"},
+         0,
+         {"RemoveAds", "IsVipClubPurchased"},
+         {{"IsDiscountedVipOfferValid", 0}}},
         {Pack::VipClubDiscounted, {"newOffersButton"}, 0, {"RemoveAds", "IsVipClubPurchased"}},
     }),
     [](const auto& info) { return InfoOf(info.param.pack).key; });
@@ -226,7 +234,8 @@ TEST_P(AdFreePack, EndsEveryAdButTheVideosInThisLaunchAndTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AdFreePack,
-                         testing::Values(Pack::RemoveAds, Pack::VipSubscription, Pack::VipClub, Pack::VipClubDiscounted),
+                         testing::Values(Pack::RemoveAds, Pack::VipSubscription, Pack::VipClub,
+                                         Pack::VipClubDiscounted),
                          [](const auto& info) { return InfoOf(info.param).key; });
 
 TEST_F(Shopping, TheClubsDiscountEndsAfterADayAndOnlyMembersGetAFreebieEachDay) {

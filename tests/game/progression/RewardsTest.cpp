@@ -30,9 +30,10 @@ TEST_F(Rewards, EightDaysPayEachDailyRewardOnceAndTheLastAgain) {
   Preset("IsDailyRewardAvailable", 1);
   EnterGame();
   const auto paid = [this](const char* kind) { return CountEvents(fmt::format("\"{}\"", kind)); };
-  const char* const kinds[] = {"Get45kCoinsReward",   "GetX2CoinsEarningRewardFor5min", "GetX5SpeedRewardFor15min",
-                               "Get50GemsReward",     "GetSuperTruckReward",            "GetTimeJumpReward",
-                               "MegaRewardPack",      "MegaRewardPack"};
+  const char* const kinds[] = {"Get45kCoinsReward",        "GetX2CoinsEarningRewardFor5min",
+                               "GetX5SpeedRewardFor15min", "Get50GemsReward",
+                               "GetSuperTruckReward",      "GetTimeJumpReward",
+                               "MegaRewardPack",           "MegaRewardPack"};
   for (int day = 0; const char* kind : kinds) {
     SCOPED_TRACE(kind);
     const int before = paid(kind);
@@ -56,7 +57,8 @@ TEST_F(Rewards, AFaultyDailyOrderStillLaysOutEveryDay) {
   Tune("dailyRewardOrder", "\"1,1,9\"");
   EnterGame();
   std::set<SetDailyReward::DailyRewardType> kinds;
-  for (const auto& day : Economy().dailyRewardManager->rewardedBtns) kinds.insert(day.button->Owner().Get<SetDailyReward>().state);
+  for (const auto& day : Economy().dailyRewardManager->rewardedBtns)
+    kinds.insert(day.button->Owner().Get<SetDailyReward>().state);
   EXPECT_EQ(kinds.size(), 7u);
 }
 
@@ -64,7 +66,9 @@ TEST_F(Rewards, AnAchievementIsReachedClaimedOnceAndOpenedAgainByAPrestige) {
   EnterGame();
   const auto& rows = AchievementsManager::Instance()->achievementUiTabs;
   ASSERT_EQ(rows.size(), 55u);
-  const auto claimable = [&] { return std::ranges::count_if(rows, [](const auto& row) { return row->IsClaimable(); }); };
+  const auto claimable = [&] {
+    return std::ranges::count_if(rows, [](const auto& row) { return row->IsClaimable(); });
+  };
   Wait(1.8);
   Look("achievement-banner");
   EXPECT_EQ(claimable(), 1);  // The first bulldozer.
@@ -150,13 +154,15 @@ class OfflineEarnings : public Rewards {
     Wait(1.5);
     ASSERT_EQ(IsShowing("offlinePanel"), times > 0);
     if (times > 0) {
-      EXPECT_EQ(TextOf("offlineRewardText"), Money::Multiply(Economy().GetUpgradesAverage(), times).ToString());
+      EXPECT_EQ(TextOf("offlineRewardText"),
+                Money::Multiply(Economy().GetUpgradesAverage(), times).ToString());
     }
   }
 };
 
 TEST_F(OfflineEarnings, FollowTheFormulaBelowAtAndAboveTheCapAndArePaidOnce) {
-  for (const auto& [seconds, times] : {std::pair{29.0, 0.0}, {30, 0.1}, {kHour, 12}, {2 * kHour, 24}, {10 * kHour, 24}}) {
+  for (const auto& [seconds, times] :
+       {std::pair{29.0, 0.0}, {30, 0.1}, {kHour, 12}, {2 * kHour, 24}, {10 * kHour, 24}}) {
     SCOPED_TRACE(seconds);
     Away(seconds);
     ExpectOffered(times);

@@ -8,10 +8,11 @@ namespace {
 
 /// In the order of `AchievementType`.
 constexpr const char* kTypeNames[] = {
-    "Layers",    "BuildHouse", "BullDozer",    "Truck",        "Weather",     "Crowd",     "Traffic",      "Football",
-    "Level",     "BuildingGems", "Super",      "Golden",       "SpeedBooster", "Speed",    "Profit",       "Permanent",
-    "Vip",       "DigAreaNew", "DigAreaFeet",  "Prestige",     "Boosterx2",   "Boosterx4", "Boosterx5",    "Canal",
-    "Station",   "DailyAchieve", "Gems",       "Tokens",       "LimitedOffer", "VipDigging"};
+    "Layers",       "BuildHouse",   "BullDozer", "Truck",        "Weather",      "Crowd",
+    "Traffic",      "Football",     "Level",     "BuildingGems", "Super",        "Golden",
+    "SpeedBooster", "Speed",        "Profit",    "Permanent",    "Vip",          "DigAreaNew",
+    "DigAreaFeet",  "Prestige",     "Boosterx2", "Boosterx4",    "Boosterx5",    "Canal",
+    "Station",      "DailyAchieve", "Gems",      "Tokens",       "LimitedOffer", "VipDigging"};
 static_assert(std::size(kTypeNames) == static_cast<std::size_t>(AchievementType::VipDigging) + 1);
 
 }  // namespace

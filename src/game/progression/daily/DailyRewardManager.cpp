@@ -75,7 +75,8 @@ void DailyRewardManager::OnStart() {
 }
 
 void DailyRewardManager::OnFrame() {
-  if (!dailyButton->IsActiveSelf() && ActiveDailyRewards.Get() > 0 && HasCalendar()) dailyButton->SetActive(true);
+  if (!dailyButton->IsActiveSelf() && ActiveDailyRewards.Get() > 0 && HasCalendar())
+    dailyButton->SetActive(true);
 }
 
 // The last day's reward waits for an animation, which a game that is left may never finish.

@@ -14,7 +14,8 @@ namespace pelvaro {
 class BasePanel;
 class RewardedTimer;
 
-/// The calendar of seven daily rewards: one claim in 24 hours, and the last day's reward again after the first week.
+/// The calendar of seven daily rewards: one claim in 24 hours, and the last day's reward again after the
+/// first week.
 class DailyRewardManager : public engine::Component {
  public:
   static constexpr int kLastDay = 6;

@@ -13,10 +13,10 @@ namespace {
 constexpr float kCountUpDelay = 0.5f;
 
 /// In the order of `DailyRewardType`.
-constexpr const char* kNames[] = {"GetTimeJumpReward",   "Get50GemsReward",
-                                  "GetX5SpeedRewardFor15min", "Get45kCoinsReward",
-                                  "GetSuperTruckReward", "GetX2CoinsEarningRewardFor5min",
-                                  "MegaRewardPack"};
+constexpr const char* kNames[] = {
+    "GetTimeJumpReward", "Get50GemsReward",     "GetX5SpeedRewardFor15min",
+    "Get45kCoinsReward", "GetSuperTruckReward", "GetX2CoinsEarningRewardFor5min",
+    "MegaRewardPack"};
 
 }  // namespace
 

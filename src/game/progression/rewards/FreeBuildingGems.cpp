@@ -63,7 +63,8 @@ void FreeBuildingGems::SetClaimable(bool claimable) {
   gemsTimer->SetActive(!claimable);
   rewardText->SetActive(claimable);
   fillImage->SetFill(claimable ? 1 : 0);
-  const engine::Tween move = Tween().LocalPosition(claimable ? _defaultPosition + kUp : _defaultPosition, kBobSeconds);
+  const engine::Tween move =
+      Tween().LocalPosition(claimable ? _defaultPosition + kUp : _defaultPosition, kBobSeconds);
   if (claimable) move.Loops(Tween::kForever, Loop::Yoyo);
 }
 

@@ -8,7 +8,8 @@
 
 namespace pelvaro {
 
-/// The gems that gather over a finished building, again and again. Its stored keys bear the name of its parent.
+/// The gems that gather over a finished building, again and again. Its stored keys bear the name of its
+/// parent.
 class FreeBuildingGems : public SavingComponent {
  public:
   /// Does nothing until they have gathered.

@@ -47,7 +47,9 @@ void FreeGemsTimer::ButtonClick() {
   GameManager::Instance()->SaveData();
 }
 
-std::string FreeGemsTimer::GetRemainingTime() const { return FormatHoursMinutesSeconds(_countdown.Remaining()); }
+std::string FreeGemsTimer::GetRemainingTime() const {
+  return FormatHoursMinutesSeconds(_countdown.Remaining());
+}
 
 void FreeGemsTimer::OnSaveMoment() {
   if (!canClaim) _countdown.Save();

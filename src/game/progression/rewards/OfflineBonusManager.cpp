@@ -65,7 +65,8 @@ void OfflineBonusManager::SaveOfflineTime() const {
 void OfflineBonusManager::MeasureAbsence(Moment cameBack) {
   const auto leftAt = ParseMoment(kLeftAt.Get());
   const double away = leftAt ? SecondsBetween(*leftAt, cameBack) : 0;
-  const bool counts = IsSwitchedOn() && Preferences::Instance().session_count != 1 && away >= kShortestAbsence;
+  const bool counts =
+      IsSwitchedOn() && Preferences::Instance().session_count != 1 && away >= kShortestAbsence;
   // The first absence that counts only arms the feature.
   _secondsUnpaid = counts && kIsArmed.IsOn() ? away : 0;
   if (counts) kIsArmed.Set(1);
@@ -81,18 +82,22 @@ void OfflineBonusManager::CalculateOfflineReward() {
   if (!isOfflineIsAvailable) return;
 
   const Preferences& tunables = Preferences::Instance();
-  const double minutes = std::clamp(_secondsUnpaid / 60, 0.0, std::max(tunables.offline_max_limit_hours * 60.0, 0.0));
-  const double factor = minutes / tunables.offline_per_min_factor * (DataManager::IsVipClubPurchased.IsOn() ? kClubFactor : 1);
+  const double minutes =
+      std::clamp(_secondsUnpaid / 60, 0.0, std::max(tunables.offline_max_limit_hours * 60.0, 0.0));
+  const double factor =
+      minutes / tunables.offline_per_min_factor * (DataManager::IsVipClubPurchased.IsOn() ? kClubFactor : 1);
   _offlineMoney = Money::Multiply(GameManager::Instance()->GetUpgradesAverage(), factor);
   offlineRewardText->SetText(_offlineMoney.ToString());
   offlineX3RewardText->SetText((_offlineMoney * 3).ToString());
-  for (const auto& label : {offlineX5RewardText, offlineVipRewardText}) label->SetText((_offlineMoney * 5).ToString());
+  for (const auto& label : {offlineX5RewardText, offlineVipRewardText})
+    label->SetText((_offlineMoney * 5).ToString());
   _waitsForRoom = true;
   OnFrame();
 }
 
 void OfflineBonusManager::OnFrame() {
-  if (_waitsForRoom && GamePlayGui::Instance()->isStackEmpty) GamePlayGui::Instance()->ShowPopUp(*offlinePanel);
+  if (_waitsForRoom && GamePlayGui::Instance()->isStackEmpty)
+    GamePlayGui::Instance()->ShowPopUp(*offlinePanel);
 }
 
 void OfflineBonusManager::OnOfflineBackButtonClick() {

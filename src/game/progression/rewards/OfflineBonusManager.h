@@ -9,8 +9,8 @@ namespace pelvaro {
 
 class BasePanel;
 
-/// Pays for the time that the game was closed or in the background. Each absence is paid once, one that is not
-/// collected is carried into the next, and time under an ad is no absence.
+/// Pays for the time that the game was closed or in the background. Each absence is paid once, one that is
+/// not collected is carried into the next, and time under an ad is no absence.
 class OfflineBonusManager : public SavingComponent {
  public:
   static constexpr int gemsRequiredToGetReward = 10;
