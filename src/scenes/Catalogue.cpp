@@ -6,6 +6,7 @@
 #include "scenes/launch/LaunchScenes.h"
 #include "scenes/services/ConsentScenes.h"
 #include "scenes/soccer/SoccerCatalogue.h"
+#include "scenes/levels/Levels.h"
 
 namespace pelvaro {
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
   Scenes::Register(kFirstScene, BuildFirstScene);
   Scenes::Register("singletonScene", BuildSingletonScene);
   Scenes::Register("GamePlayNew", BuildGameScene);
+  Scenes::Register("ResetScene", BuildResetScene);
   RegisterConsentScenes();
   RegisterSoccerScenes();
 }

@@ -14,10 +14,13 @@ Playing::Playing() {
   Preset("IsTutorialCompleted", 1);
   // Nothing opens by itself unless a test asks for it.
   Preset("IsDiamondsBoosterGuideDone", 1);
+  Preset("NotShowAgain", 1);
   Tune("is_vip_subscription_active", 0);
   Tune("is_Limited_offer_active", 0);
   Tune("is_offline_earning_active", 0);
   Preset("IsGemGuideTutorialDone", 1);
+  // Nor does a tap change the machines' speed.
+  Tune("is_tap_gradual", 2);
 }
 
 void Playing::Tune(const std::string& member, const std::string& json) {

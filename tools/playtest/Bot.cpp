@@ -1,7 +1,9 @@
 #include "playtest/Bot.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
@@ -20,7 +22,35 @@ constexpr double kSecondsBetweenLooks = 0.5;
 constexpr const char* kAlwaysTapped[] = {
     "closeAdButton",
     "gemBoosterGuideButton",
+    "welcomePanel/skipButton",
+    "hireTutorial/hireButton",
+    "superActivateFreeButton",
+    "profitFreeButton",
     "closeButton",
+    "levelButton",
+};
+
+/// The names of all that shows on the screens. Looking there first spares a search of the whole world for
+/// each name.
+class Glance {
+ public:
+  Glance() {
+    for (const Canvas* canvas : Canvas::OnScreen()) Note(canvas->Owner());
+  }
+
+  /// Only the last name of a path counts.
+  bool Sees(std::string_view path) const {
+    return std::ranges::find(_names, path.substr(path.rfind('/') + 1)) != _names.end();
+  }
+
+ private:
+  void Note(const Object& object) {
+    if (!object.IsActive()) return;
+    _names.push_back(object.Name());
+    for (const auto& child : object.Children()) Note(*child);
+  }
+
+  std::vector<std::string_view> _names;
 };
 
 bool BuyCheapestUpgrade(Driver& driver) {
@@ -44,9 +74,12 @@ bool IsCityComplete() {
 }
 
 void TakeTurn(Driver& driver) {
+  const Glance glance;
   for (const char* name : kAlwaysTapped) {
-    if (driver.TryTap(name)) return;
+    if (glance.Sees(name) && driver.TryTap(name)) return;
   }
+  if (glance.Sees("superBonusTutorial") && driver.TryTap("superBulldozerButton")) return;
+  if (glance.Sees("tapTapTutorial")) return driver.Tap(Screen::Current().size / 2.0f);
   const auto& gui = GamePlayGui::Instance();
   if (gui && gui->gemCollectGuide->IsActive() && driver.TryTap("buildingGemsButton")) return;
   BuyCheapestUpgrade(driver);

@@ -54,6 +54,19 @@ ParticleStyle TapTrail() {
           .billboard = Billboard::Disc};
 }
 
+ParticleStyle TapBurst() {
+  return {.burst = 16,
+          .lifetime = {0.35f, 0.5f},
+          .radius = 0.5f,
+          .speed = {2, 6},
+          .outwardSpeed = {9, 12},
+          .drag = 3,
+          .size = {0.8f, 1.3f},
+          .sizeOverLife = {0.6f, 1, 0.1f},
+          .colors = {kWhite, Rgb(0xFFF29A), palette::kGold},
+          .billboard = Billboard::Disc};
+}
+
 ParticleStyle BoostFlames() {
   return {.rate = 30,
           .lifetime = {0.25f, 0.35f},

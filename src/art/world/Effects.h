@@ -10,6 +10,8 @@ engine::ParticleStyle BladeCrumbs();
 engine::ParticleStyle TrackCrumbs();
 engine::ParticleStyle ExhaustPuffs();
 engine::ParticleStyle TapTrail();
+/// Where a finger meets the ground.
+engine::ParticleStyle TapBurst();
 engine::ParticleStyle BoostFlames();
 engine::ParticleStyle JetFlames();
 engine::ParticleStyle SuperSparkles();

@@ -12,6 +12,7 @@
 #include "game/progression/rewards/OfflineBonusManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/progression/bonuses/PermanentEarningBonus.h"
 
 namespace pelvaro {
 namespace {
@@ -23,6 +24,7 @@ void Grant(RewardType type) {
   using enum RewardType;
   switch (type) {
     case LevelUpX5Bonus: return GamePlayGui::Instance()->levelUpPanel->GiveRewardWithRewardedVideo();
+    case PermanentEarning: return PermanentEarningBonus::Instance()->RewardedToUser();
     case FreeGems: return GameManager::Instance()->UpdateDiamonds(kFreeGems);
     case OfflineX5Bonus: return GamePlayGui::Instance()->offlineBonusManager->GetX5RewardWithRv();
     case buildingGems: return GamePlayGui::Instance()->buildingsGemPanel->GiveRewardWithAdd();

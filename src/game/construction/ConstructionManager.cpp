@@ -12,6 +12,8 @@
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/MachineManagers.h"
+#include "game/screens/GamePlayGui.h"
+#include "game/core/Preferences.h"
 
 namespace pelvaro {
 namespace {
@@ -133,7 +135,10 @@ void ConstructionManager::UpdateCount(bool isBuilding) {
     SaveData();
     GameManager::Instance()->SaveData();
   }
-  if (!HasPartsLeft()) MachineManagers::Instance()->HideAllLoaders();
+  if (!HasPartsLeft()) {
+    GamePlayGui::Instance()->ShowPrestige();
+    MachineManagers::Instance()->HideAllLoaders();
+  }
   if (buildableIndex % kPartsPerReport == 0) {
     AnalyticEvents::Log_BuildChunk_Complete_Event(std::to_string(buildableIndex));
   }
@@ -157,7 +162,11 @@ void ConstructionManager::ActiveCurrentBuilding() {
 void ConstructionManager::LoadNextBuilding() {
   if (!_handles.empty()) _handles.pop_front();
   if (!_nextBuildings.empty()) _nextBuildings.pop_front();
-  if (HasModelsToLoad()) StartRoutine(LoadBuilding());
+  if (HasModelsToLoad()) {
+    StartRoutine(LoadBuilding());
+  } else if (Preferences::Instance().use_new_buildings == 0) {
+    GamePlayGui::Instance()->ShowPrestige();
+  }
 }
 
 Routine ConstructionManager::LoadBuilding() {

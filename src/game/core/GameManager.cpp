@@ -11,6 +11,7 @@
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
 #include "game/world/machines/MachineManagers.h"
+#include "game/screens/GamePlayGui.h"
 
 namespace pelvaro {
 namespace {
@@ -56,6 +57,13 @@ float UpgradeTime(int seconds) {
   return discount > 0 ? time - std::nearbyint(time * discount) : time;
 }
 
+bool IsConstructionComplete() {
+  const auto& construction = ConstructionManager::Instance();
+  if (!construction) return false;
+  if (Preferences::Instance().use_new_buildings == 0) return construction->IsAllBuildingsCompleted();
+  return construction->totalChunksBuilt >= construction->PartCount();
+}
+
 void HireMachine() {
   if (const auto& fleet = MachineManagers::Instance()) fleet->HireNewMachine();
 }
@@ -79,6 +87,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+  if (IsConstructionComplete()) GamePlayGui::Instance()->ShowPrestige();
   if (DataManager::IsVipClubPurchased.IsOn()) vipClubBoostFactor = kVipClubBoost;
   AnalyticEvents::Log_world_join_getEvent(Scenes::CurrentName());
   if (Preferences::Instance().isOneTimeDataSet == 0) Preferences::Instance().SetIsOneTimeDataSet(1);

@@ -12,6 +12,8 @@
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/SuperBoostManager.h"
+#include "game/progression/bonuses/BoostersUIManager.h"
+#include "game/screens/GameTutorial.h"
 
 namespace pelvaro {
 namespace {
@@ -49,6 +51,10 @@ double Uncounted(const std::vector<std::shared_ptr<CountUp>>& countUps) {
 
 void ShowDiamonds() {
   if (const auto& gui = GamePlayGui::Instance()) gui->UpdateDiamonds();
+}
+
+void HideOffer(void (BoostersUIManager::*hide)()) {
+  if (const auto& gui = GamePlayGui::Instance()) (*gui->boosterUiManager.*hide)();
 }
 
 int AddDiamonds(int held, double more) {
@@ -143,6 +149,7 @@ void GameManager::ShopBoosterGuideIsDone() {
 
 void GameManager::ActivateSpeedBooster() {
   StartRoutine(RunSpeedBooster());
+  HideOffer(&BoostersUIManager::HideSpeedBoosterPanel);
   kSpeedBoosters.Add(1);
 }
 
@@ -161,14 +168,19 @@ void GameManager::SetTempSpeedBooster(bool on) {
 
 void GameManager::ActivateGoldenSand() {
   if (const auto& layers = LayerManager::Instance()) layers->SetGoldenBooster();
+  HideOffer(&BoostersUIManager::HideGoldenBoosterPanel);
   kGoldenBoosters.Add(1);
 }
 
 void GameManager::StartSuperBoost() {
   if (superBoostManager) superBoostManager->ActivateSuperBoost();
+  HideOffer(&BoostersUIManager::HideSuperBulldozerPanel);
 }
 
-void GameManager::ActivateSuperBoosterFree() { StartSuperBoost(); }
+void GameManager::ActivateSuperBoosterFree() {
+  StartSuperBoost();
+  if (const auto& tutorial = GameTutorial::Instance()) tutorial->ShowGetFreeProfit();
+}
 
 void GameManager::ActivateSuperBooster() {
   StartSuperBoost();

@@ -12,9 +12,8 @@ void BasePanel::OpenPanel() {
 }
 
 void BasePanel::ClosePanel() {
-  GameManager::Instance()->isPanelOpen = false;
   SetActive(false);
-  GamePlayGui::Instance()->HidePopUp();
+  GamePlayGui::Instance()->HidePopUp(*this);
   PanelCloseInterstitial::TryShow();
 }
 

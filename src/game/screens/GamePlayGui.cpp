@@ -7,6 +7,9 @@
 #include "game/core/vibrationManager.h"
 #include "game/progression/rewards/FreeGemsTimer.h"
 #include "game/screens/BasePanel.h"
+#include "game/core/Preferences.h"
+#include "game/progression/levels/PrestigePanel.h"
+#include "game/screens/GameTutorial.h"
 
 namespace pelvaro {
 
@@ -42,8 +45,15 @@ void GamePlayGui::OnDisable() {
 
 void GamePlayGui::OnStart() {
   IsUpdateAvailable();
+  SetUpLevelButton();
   UpdateLanguage();
   After(kSetEventsSeconds, [this] { SetEvents(); });
+}
+
+void GamePlayGui::SetUpLevelButton() const {
+  const bool hasBadge = Preferences::Instance().is_levelUp_coin_pop_Up == 1;
+  levelUpFreeBadge->SetActive(hasBadge);
+  levelButtonPulse->SetEnabled(!hasBadge);
 }
 
 void GamePlayGui::SetEvents() {
@@ -83,6 +93,7 @@ void GamePlayGui::ShowPopUp(BasePanel& panel) {
     if (!canShowStore) return;
     top->SetActive(false);
   }
+  std::erase(_uiStack, &panel);
   _uiStack.emplace_back(panel);
   panel.OpenPanel();
 }
@@ -99,6 +110,12 @@ void GamePlayGui::HidePopUp() {
   if (_uiStack.empty()) isStackEmpty = true;
 }
 
+void GamePlayGui::HidePopUp(const BasePanel& panel) {
+  if (!TopPanel() || TopPanel() == &panel) HidePopUp();
+  std::erase(_uiStack, &panel);
+  GameManager::Instance()->isPanelOpen = !_uiStack.empty();
+}
+
 BasePanel* GamePlayGui::TopPanel() const { return _uiStack.empty() ? nullptr : _uiStack.back().Get(); }
 
 void GamePlayGui::ShowManagerPanel(BasePanel& panel) {
@@ -111,8 +128,21 @@ void GamePlayGui::ShowNotEnoughPanel() {
   isShopPanelActive ? notEnoughPanel->SetActive(true) : notEnoughPanel->OpenPanel();
 }
 
+void GamePlayGui::ShowPrestige() {
+  const int isChoiceBased = Preferences::Instance().is_prestige_choice_based;
+  if (isChoiceBased == 0) OpenPrestigePanel();
+  if (isChoiceBased == 1) prestigePanel[1]->ShowPrestigeButton();
+}
+
+void GamePlayGui::OpenPrestigePanel() {
+  while (TopPanel()) HidePopUp();
+  ShowPopUp(*prestigePanel.at(Preferences::Instance().is_prestige_choice_based));
+  MediumHaptic();
+}
+
 void GamePlayGui::LevelUpButtonClick() {
   ShowPopUp(*levelUpPanel);
+  if (const auto& tutorial = GameTutorial::Instance()) tutorial->TutorialLevelUpButtonClick();
   MediumHaptic();
   SoundManager::Instance()->PlaAllPanelOpenSound();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 namespace pelvaro {
 
 class BasePanel;
+class BoostersUIManager;
 class BuildingsGemPanel;
 class FreeGemsTimer;
+class HudScript;
 class LimitedOfferManager;
 class OfflineBonusManager;
+class PrestigePanel;
 class SecondLimitedOfferManager;
 class ShopManager;
 class VipSubscriptionManager;
@@ -27,12 +31,17 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   void ShowPopUp(BasePanel& panel);
   /// Hides the top panel, takes it off the stack and shows what was beneath it.
   void HidePopUp();
+  /// Takes that panel off the stack wherever it stands, and leaves the stack alone when it is not on it.
+  void HidePopUp(const BasePanel& panel);
   /// In place of the top panel.
   void ShowManagerPanel(BasePanel& panel);
   void ShowNotEnoughPanel();
   /// Null while the stack is empty.
   BasePanel* TopPanel() const;
 
+  /// The city is complete: shows the prestige button or, by a tunable, opens the panel at once.
+  void ShowPrestige();
+  void OpenPrestigePanel();
   void LevelUpButtonClick();
   void SettingsButtonClick();
 
@@ -87,7 +96,15 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
 
   engine::Ref<BasePanel> notEnoughPanel;
 
+  engine::Ref<HudScript> HudScriptManager;
+  engine::Ref<engine::Object> levelUpFreeBadge;
+  /// Runs only without the badge, which has a pulse of its own.
+  engine::Ref<engine::Component> levelButtonPulse;
   engine::Ref<BasePanel> levelUpPanel;
+  /// The one that opens by itself, and the one behind the prestige button.
+  std::array<engine::Ref<PrestigePanel>, 2> prestigePanel;
+  engine::Ref<BoostersUIManager> boosterUiManager;
+
   engine::Ref<BasePanel> androidSettingPanel;
 
   engine::Ref<BasePanel> shopPanel;
@@ -124,6 +141,7 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   void OpenShop();
   void SetEvents();
   void ShowLevels();
+  void SetUpLevelButton() const;
   void FinishUpgradeTap(const UpgradeControls& line);
   void FinishUpgrade();
   void HideUpgradeVideos() const;

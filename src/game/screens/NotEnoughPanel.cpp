@@ -2,8 +2,12 @@
 
 #include "game/core/vibrationManager.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/core/GameManager.h"
 
 namespace pelvaro {
+
+// Over no other panel, nobody else would tell the ads that the screen is clear again.
+void NotEnoughPanel::OnDisable() { GameManager::Instance()->isPanelOpen = !GamePlayGui::Instance()->isStackEmpty; }
 
 void NotEnoughPanel::ShopButtonClick() {
   GamePlayGui& gui = *GamePlayGui::Instance();

@@ -9,6 +9,9 @@ class NotEnoughPanel : public BasePanel {
  public:
   void ClosePanel() override { SetActive(false); }
   void ShopButtonClick();
+
+ private:
+  void OnDisable() override;
 };
 
 }  // namespace pelvaro

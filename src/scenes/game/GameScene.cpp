@@ -8,6 +8,9 @@
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/world/DiggingWorld.h"
+#include "scenes/bonuses/Bonuses.h"
+#include "scenes/levels/Levels.h"
+#include "scenes/tutorial/Tutorial.h"
 
 namespace pelvaro {
 
@@ -23,11 +26,19 @@ void BuildGameScene(engine::Object& root) {
   const MainScreen screen = BuildMainScreen(root, economy);
   BuildFlyIns(screen, world.effects);
   BuildOffers(screen);
+  BuildLevels(screen);
+  BuildRateUs(screen);
   BuildDailyReward(screen);
   BuildAchievements(screen);
   BuildFreeGems(screen);
   BuildOfflineEarnings(screen);
   BuildBuildingGems(screen, construction);
+
+  // These take the last places of the side columns.
+  BuildPrestige(screen);
+  BuildTimedBonuses(screen);
+  BuildTapBoost(root);
+  BuildTutorial(screen, BuildDoubleEarnings(screen));
 }
 
 }  // namespace pelvaro

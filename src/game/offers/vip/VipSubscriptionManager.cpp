@@ -10,6 +10,7 @@
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/sdk/WebPages.h"
+#include "game/progression/bonuses/InGameBooster.h"
 
 namespace pelvaro {
 
@@ -71,6 +72,7 @@ void VipSubscriptionManager::ActiveSubscriptionOffer() {
   DataManager::RemoveAds.Set(1);
   EventManagerScript::OnAchievementCompleted(AchievementType::VipDigging, 1);
   AnalyticEvents::Log_VipSubscription_getEvent();
+  if (const auto& bonuses = InGameBooster::Instance()) bonuses->OnVipSubscriptionActive();
   isVipSubscribed = true;
   GamePlayGui::Instance()->OnVipSubscription();
 }
@@ -89,7 +91,7 @@ void VipSubscriptionManager::SwapButtons() const {
     adsButton->SetActive(false);
     vipButton->SetActive(true);
   }
-  if (permanentX2) permanentX2->SetActive(false);
+  permanentX2->SetActive(false);
 }
 
 void VipSubscriptionManager::CheckOtherVipSubscription() const {

@@ -6,6 +6,7 @@
 #include "game/progression/boosters/BoosterManager.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/world/effects/ParticleManager.h"
+#include "game/progression/bonuses/PermanentEarningBonus.h"
 
 namespace pelvaro {
 namespace {
@@ -40,7 +41,7 @@ void SetDailyReward::Grant() const {
       ParticleManager::Instance()->ShowCoinsParticle(1);
       return economy.CoinsAddIntervals(calendar.currencyInDailyReward.moneyInDay4, kCountUpDelay);
     case GetSuperTruckReward: return economy.ActivateSuperBooster();
-    case GetX2CoinsEarningRewardFor5min: return;
+    case GetX2CoinsEarningRewardFor5min: return PermanentEarningBonus::Instance()->DailyRewardedToUser();
     case MegaRewardPack:
       economy.CoinsAddIntervals(calendar.currencyInDailyReward.moneyInDay7, kCountUpDelay);
       boosters.DailyRewardBooster(1);
