@@ -4,9 +4,9 @@
 #include "game/offers/shop/Packs.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/launch/LaunchScenes.h"
+#include "scenes/levels/Levels.h"
 #include "scenes/services/ConsentScenes.h"
 #include "scenes/soccer/SoccerCatalogue.h"
-#include "scenes/levels/Levels.h"
 
 namespace pelvaro {
 

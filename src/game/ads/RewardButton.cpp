@@ -8,11 +8,11 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/bonuses/PermanentEarningBonus.h"
 #include "game/progression/rewards/BuildingsGemPanel.h"
 #include "game/progression/rewards/OfflineBonusManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
-#include "game/progression/bonuses/PermanentEarningBonus.h"
 
 namespace pelvaro {
 namespace {

@@ -8,12 +8,12 @@
 #include "game/construction/Buildable.h"
 #include "game/construction/BuildablePart.h"
 #include "game/core/GameManager.h"
+#include "game/core/Preferences.h"
+#include "game/screens/GamePlayGui.h"
 #include "game/sdk/device/LoadingAnimation.h"
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/MachineManagers.h"
-#include "game/screens/GamePlayGui.h"
-#include "game/core/Preferences.h"
 
 namespace pelvaro {
 namespace {

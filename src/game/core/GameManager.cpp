@@ -10,8 +10,8 @@
 #include "game/core/EventManagerScript.h"
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
-#include "game/world/machines/MachineManagers.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/world/machines/MachineManagers.h"
 
 namespace pelvaro {
 namespace {

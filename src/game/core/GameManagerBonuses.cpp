@@ -7,13 +7,13 @@
 #include "engine/text/Parse.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/SharedKeys.h"
+#include "game/progression/bonuses/BoostersUIManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/screens/GameTutorial.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/SuperBoostManager.h"
-#include "game/progression/bonuses/BoostersUIManager.h"
-#include "game/screens/GameTutorial.h"
 
 namespace pelvaro {
 namespace {

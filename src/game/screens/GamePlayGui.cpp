@@ -3,12 +3,12 @@
 #include "engine/scene/Screen.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/GameManager.h"
+#include "game/core/Preferences.h"
 #include "game/core/SoundManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/levels/PrestigePanel.h"
 #include "game/progression/rewards/FreeGemsTimer.h"
 #include "game/screens/BasePanel.h"
-#include "game/core/Preferences.h"
-#include "game/progression/levels/PrestigePanel.h"
 #include "game/screens/GameTutorial.h"
 
 namespace pelvaro {

@@ -1,13 +1,15 @@
 #include "game/screens/NotEnoughPanel.h"
 
+#include "game/core/GameManager.h"
 #include "game/core/vibrationManager.h"
 #include "game/screens/GamePlayGui.h"
-#include "game/core/GameManager.h"
 
 namespace pelvaro {
 
 // Over no other panel, nobody else would tell the ads that the screen is clear again.
-void NotEnoughPanel::OnDisable() { GameManager::Instance()->isPanelOpen = !GamePlayGui::Instance()->isStackEmpty; }
+void NotEnoughPanel::OnDisable() {
+  GameManager::Instance()->isPanelOpen = !GamePlayGui::Instance()->isStackEmpty;
+}
 
 void NotEnoughPanel::ShopButtonClick() {
   GamePlayGui& gui = *GamePlayGui::Instance();

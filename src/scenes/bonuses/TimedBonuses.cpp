@@ -63,13 +63,32 @@ BasePanel& BuildPopup(const MainScreen& screen, BoostersUIManager& popups, const
 
 void BuildTimedBonuses(const MainScreen& screen) {
   using Popups = BoostersUIManager;
-  const Bonus speed{"speedBoosterButton", "speedBoosterPanel", "SuperBooster", "SpeedBonus", "bolt", kPurple,
-                    RewardType::SpeedBonus, &Popups::openSpeedBoosterPanel, &Popups::HideSpeedBoosterPanel};
-  const Bonus golden{"goldenBoosterButton", "GoldenBoosterPanel", "GoldenBooster", "GoldenBonus",
-                     "golden_layers", kOrange, RewardType::GoldenSandBonus, &Popups::openGoldenBoosterPanel,
+  const Bonus speed{"speedBoosterButton",
+                    "speedBoosterPanel",
+                    "SuperBooster",
+                    "SpeedBonus",
+                    "bolt",
+                    kPurple,
+                    RewardType::SpeedBonus,
+                    &Popups::openSpeedBoosterPanel,
+                    &Popups::HideSpeedBoosterPanel};
+  const Bonus golden{"goldenBoosterButton",
+                     "GoldenBoosterPanel",
+                     "GoldenBooster",
+                     "GoldenBonus",
+                     "golden_layers",
+                     kOrange,
+                     RewardType::GoldenSandBonus,
+                     &Popups::openGoldenBoosterPanel,
                      &Popups::HideGoldenBoosterPanel};
-  const Bonus super{"superBulldozerButton", "superBulldozerPanel", "SuperBulldozerBooster", "SuperBonus",
-                    "bulldozer_special", kTeal, RewardType::SuperBonus, &Popups::openSuperBulldozerPanel,
+  const Bonus super{"superBulldozerButton",
+                    "superBulldozerPanel",
+                    "SuperBulldozerBooster",
+                    "SuperBonus",
+                    "bulldozer_special",
+                    kTeal,
+                    RewardType::SuperBonus,
+                    &Popups::openSuperBulldozerPanel,
                     &Popups::HideSuperBulldozerPanel};
 
   auto& popups = screen.scene.AddChild("boosterUiManager").Add<Popups>();

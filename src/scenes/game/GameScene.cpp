@@ -3,14 +3,14 @@
 #include "game/core/GameManager.h"
 #include "game/world/machines/SuperBoostManager.h"
 #include "scenes/CoreObjects.h"
+#include "scenes/bonuses/Bonuses.h"
 #include "scenes/city/City.h"
 #include "scenes/game/MainScreen.h"
+#include "scenes/levels/Levels.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
-#include "scenes/world/DiggingWorld.h"
-#include "scenes/bonuses/Bonuses.h"
-#include "scenes/levels/Levels.h"
 #include "scenes/tutorial/Tutorial.h"
+#include "scenes/world/DiggingWorld.h"
 
 namespace pelvaro {
 

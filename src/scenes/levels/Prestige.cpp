@@ -41,7 +41,8 @@ PrestigePanel& BuildPanel(Parent layer, bool isChoiceBased) {
 }  // namespace
 
 void BuildPrestige(const MainScreen& screen) {
-  Button& button = SideButton(screen.rightButtons, "prestigeButton", "prestige", Localised("Prestige"), kOrange);
+  Button& button =
+      SideButton(screen.rightButtons, "prestigeButton", "prestige", Localised("Prestige"), kOrange);
   button.Hidden().OnClick(screen.gui, &GamePlayGui::OpenPrestigePanel);
   Component& pulse = Pulse(button, 0.14f);
   for (const bool isChoiceBased : {false, true}) {

@@ -35,7 +35,7 @@ void BuildWelcome(Parent layer, GameTutorial& tutorial) {
 
 Object& BuildHireGuide(Parent guides, const GamePlayGui& gui, GameTutorial& tutorial) {
   Box& guide = AddBox(guides, "hireTutorial").Hidden();
-  Box& spot = Spotlight(guide, *gui.employeeCount.button->Frame().ParentBox(), {84, -70});
+  Box& spot = Spotlight(guide, *gui.employeeCount.button->Frame().ParentBox(), {112, -76});
   AddButton(spot, "hireButton").OnClick(tutorial, &GameTutorial::HireButtonClick);
   Speech(guide, Localised("TutorialHire")).At(Anchor::Bottom, 0, 720);
   return guide.Owner();
@@ -44,24 +44,25 @@ Object& BuildHireGuide(Parent guides, const GamePlayGui& gui, GameTutorial& tuto
 /// It leaves the world in plain view, and takes no presses.
 Object& BuildTapGuide(Parent guides, const GameTutorial& tutorial) {
   Box& guide = AddBox(guides, "tapTapTutorial").Hidden();
-  Speech(guide, Localised("TutorialTap")).At(0, 400);
-  GuideHand(guide, "guideHand").At(80, -90);
-  const Caption count([&tutorial] { return fmt::format("{} / {}", tutorial.TapCount(), GameTutorial::kTapsToLearn); });
-  Plate& counter = Sticker(guide, "counter", count, kOrange).At(60, 270).Sized(240, 84);
+  Box& speech = Speech(guide, Localised("TutorialTap")).At(Anchor::Bottom, 0, 690);
+  GuideHand(guide, "guideHand").At(20, 170);
+  const Caption count(
+      [&tutorial] { return fmt::format("{} / {}", tutorial.TapCount(), GameTutorial::kTapsToLearn); });
+  Plate& counter = Sticker(speech, "counter", count, kOrange).At(Anchor::TopRight, -150, -4).Sized(240, 84);
   LabelOf(counter, "tapCountText").style.size = 50;
   return guide.Owner();
 }
 
 Object& BuildLevelUpGuide(Parent guides, const GamePlayGui& gui) {
   Box& guide = AddBox(guides, "levelUpTutorial").Hidden();
-  Spotlight(guide, gui.HudScriptManager->levelButton->Get<Box>(), {40, -34});
+  Spotlight(guide, gui.HudScriptManager->levelButton->Get<Box>(), {100, -50});
   Speech(guide, Localised("TutorialLevelUp")).At(Anchor::Top, 0, -600);
   return guide.Owner();
 }
 
 Object& BuildSuperGuide(Parent guides, const GamePlayGui& gui) {
   Box& guide = AddBox(guides, "superBonusTutorial").Hidden();
-  Spotlight(guide, gui.boosterUiManager->superBulldozerButton->Get<Box>(), {-50, -30}, true);
+  Spotlight(guide, gui.boosterUiManager->superBulldozerButton->Get<Box>(), {-62, -20}, true);
   Speech(guide, Localised("TutorialSuper")).At(Anchor::Bottom, 0, 970);
   return guide.Owner();
 }
@@ -78,7 +79,8 @@ void AddFreeSuperButton(const MainScreen& screen, GameTutorial& tutorial) {
   Object& popup = screen.gui.boosterUiManager->superBulldozerPanel->Owner();
   Object& videoOrVip = *popup.Find("videoOrVip");
   Button& free = GiftButton(*videoOrVip.Parent(), "superActivateFreeButton").Hidden();
-  tutorial.superActivateFreeButton = free.OnClick(screen.economy, &GameManager::ActivateSuperBoosterFree).Owner();
+  tutorial.superActivateFreeButton =
+      free.OnClick(screen.economy, &GameManager::ActivateSuperBoosterFree).Owner();
   tutorial.superUsualButtons = {videoOrVip, popup.Find("closeButton")};
 }
 

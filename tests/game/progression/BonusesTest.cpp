@@ -2,7 +2,7 @@
 #include "game/progression/bonuses/PermanentEarningBonus.h"
 #include "game/progression/bonuses/PermanentEarningTimer.h"
 #include "game/progression/levels/PrestigePanel.h"
-#include "game/world/layers/LayerManager.h"
+#include "game/world/layers/LayerScript.h"
 #include "support/Playing.h"
 
 namespace pelvaro {
@@ -41,7 +41,7 @@ TEST_F(BonusesTest, EachButtonLeadsThroughItsPopupToItsBonus) {
   for (const Case& c :
        {Case{"speed", "speedBoosterButton", "adsSuperBoosterButton", [] { return Economy().tempBooster; }},
         {"golden", "goldenBoosterButton", "adsGoldenBoosterButton",
-         [] { return LayerManager::Instance()->maxGoldenLayerCount > 0; }},
+         [] { return std::ranges::any_of(Scenes::FindAll<LayerScript>(true), &LayerScript::IsGolden); }},
         {"super", "superBulldozerButton", "adsSuperBulldozerBoosterButton",
          [] { return IsShowing("superBulldozer"); }}}) {
     OfferOnly(c.kind);
@@ -95,8 +95,8 @@ TEST_F(BonusesTest, ButtonsComeAgainAfterAPrestigeWheneverItIsTaken) {
 TEST_F(BonusesTest, NothingIsOfferedWithoutAVideo) {
   OfferOnly("speed");
   Launch("GamePlayNew");
-  EXPECT_FALSE(WaitUntil(
-      [] { return IsShowing("bonusesPanel/icon") || IsShowing("permanentEarningButton"); }, 90));
+  EXPECT_FALSE(
+      WaitUntil([] { return IsShowing("bonusesPanel/icon") || IsShowing("permanentEarningButton"); }, 90));
 }
 
 TEST_F(BonusesTest, DoubleEarningsAreExtendedOnceAndRunOnWhileClosed) {

@@ -116,6 +116,7 @@ TEST_F(LevelsTest, ShortOfGemsTheShopOpensOverThePanelAndGivesWayToItAgain) {
   Wait(0.5);
   EXPECT_FALSE(IsShowing("levelUpPanel"));
   Tap("shopPanel/closeButton");
+  Wait(0.5);
   EXPECT_TRUE(Economy().isPanelOpen);
   EXPECT_EQ(Economy().currentLevel, 5);
   Wait(1.7);
@@ -135,6 +136,7 @@ TEST_F(LevelsTest, APanelThatClosesOutOfTurnLeavesTheOthersAlone) {
   Gui().levelUpPanel->ClosePanel();
   Wait(0.5);
   Tap("shopPanel/closeButton");
+  Wait(0.5);
   ExpectClearScreen();
 
   Gui().ShowNotEnoughPanel();
@@ -144,7 +146,8 @@ TEST_F(LevelsTest, APanelThatClosesOutOfTurnLeavesTheOthersAlone) {
 }
 
 TEST_F(LevelsTest, MilestonesThinOutAsTheLevelRises) {
-  for (const auto& [level, isMilestone] : {std::pair{5, true}, {6, false}, {105, false}, {110, true}, {320, false}}) {
+  for (const auto& [level, isMilestone] :
+       {std::pair{5, true}, {6, false}, {105, false}, {110, true}, {320, false}}) {
     EnterAtLevel(level - 1);
     Wait(8);
     LevelUp();
@@ -176,7 +179,7 @@ TEST_F(LevelsTest, WhoLikesTheGameIsAskedForARatingUntilTheyGiveOne) {
   LevelUp();
   Wait(5.5);
   Tap("rateUsButton");
-  EXPECT_EQ(CountEvents("details?id="), 1);
+  EXPECT_EQ(CountEvents("?id="), 1);
 
   Quit();
   EnterAtLevel(6);

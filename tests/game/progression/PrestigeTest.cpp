@@ -112,7 +112,8 @@ TEST_F(PrestigeTest, TheRewardFollowsThePanelAndTheDiscountSoFar) {
   }
 }
 
-class PrestigeInterrupted : public PrestigeTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+class PrestigeInterrupted : public PrestigeTest,
+                            public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(PrestigeInterrupted, AtAnyFrameLeavesTheOldRunOrTheNewWithOneBonus) {
   const auto [forGems, savesFirst] = GetParam();

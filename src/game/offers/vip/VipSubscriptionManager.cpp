@@ -7,10 +7,10 @@
 #include "game/core/SoundManager.h"
 #include "game/offers/limited/LimitedOfferManager.h"
 #include "game/offers/limited/SecondLimitedOfferManager.h"
+#include "game/progression/bonuses/InGameBooster.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/sdk/WebPages.h"
-#include "game/progression/bonuses/InGameBooster.h"
 
 namespace pelvaro {
 

@@ -37,8 +37,9 @@ void PermanentEarningBonus::OnStart() {
     kState.Set(kNotTaken);
   }
   RefreshLabel();
-  freePermanentTimeText->SetText(Caption(
-      [] { return fmt::format("{}{}{}", Tr("FOR"), Preferences::Instance().free_permanent_time, Tr("min")); }));
+  freePermanentTimeText->SetText(Caption([] {
+    return fmt::format("{}{}{}", Tr("FOR"), Preferences::Instance().free_permanent_time, Tr("min"));
+  }));
   if (keys::IsTutorialCompleted.IsOn()) _startDelay = 0;
   Every(kOfferInterval, kOfferInterval, [this] { _flagLate = true; });
   After(kAchievementReportDelay,
@@ -48,7 +49,8 @@ void PermanentEarningBonus::OnStart() {
 bool PermanentEarningBonus::CanOffer() const {
   if (DataManager::IsVipClubPurchased.IsOn() || kState.Get() > kTaken) return false;
   if (keys::IsVipSubscription.IsOn() || permanentEarningButton->Get<RewardButton>().rvLoaded) return true;
-  return Preferences::Instance().bonus_permanent_double == 1 && VeskoRewardedAdManager::IsMaxRewardedAvailable();
+  return Preferences::Instance().bonus_permanent_double == 1 &&
+         VeskoRewardedAdManager::IsMaxRewardedAvailable();
 }
 
 void PermanentEarningBonus::OnFrame() {

@@ -7,7 +7,8 @@ namespace pelvaro {
 
 class PermanentEarningTimer;
 
-/// Double earnings for five minutes, which a second video extends by fifteen, and the button that offers both.
+/// Double earnings for five minutes, which a second video extends by fifteen, and the button that offers
+/// both.
 class PermanentEarningBonus : public engine::Component, public engine::Singleton<PermanentEarningBonus> {
  public:
   /// For a video.

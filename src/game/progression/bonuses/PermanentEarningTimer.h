@@ -7,8 +7,8 @@
 
 namespace pelvaro {
 
-/// The countdown of the double earnings. Its object is active while they run, and it stands still for a member
-/// of the VIP club.
+/// The countdown of the double earnings. Its object is active while they run, and it stands still for a
+/// member of the VIP club.
 class PermanentEarningTimer : public SavingComponent {
  public:
   static constexpr int kUsualSeconds = 300;

@@ -3,10 +3,10 @@
 #include "game/analytics/AnalyticEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/bonuses/PermanentEarningBonus.h"
 #include "game/progression/boosters/BoosterManager.h"
 #include "game/progression/daily/DailyRewardManager.h"
 #include "game/world/effects/ParticleManager.h"
-#include "game/progression/bonuses/PermanentEarningBonus.h"
 
 namespace pelvaro {
 namespace {

@@ -66,7 +66,8 @@ void HudScript::OnStart() {
 void HudScript::StartLevelFillBar(int timeToComplete) {
   levelButton->SetActive(false);
   levelFillBarParent->SetActive(true);
-  levelText->SetText(Caption([level = CurrentLevel.Get()] { return fmt::format("{} {}", Tr("Level"), level); }));
+  levelText->SetText(
+      Caption([level = CurrentLevel.Get()] { return fmt::format("{} {}", Tr("Level"), level); }));
   levelFillBar->SetFill(LevelFillBarProgress.Get());
   _filling.Kill();
   _filling = levelFillBar->Tween().Fill(1, static_cast<float>(timeToComplete)).Ease(Easing::Linear);

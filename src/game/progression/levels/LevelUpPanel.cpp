@@ -5,10 +5,10 @@
 #include "game/core/Preferences.h"
 #include "game/core/SoundManager.h"
 #include "game/core/vibrationManager.h"
+#include "game/progression/daily/DailyRewardManager.h"
 #include "game/progression/levels/HudScript.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/world/effects/ParticleManager.h"
-#include "game/progression/daily/DailyRewardManager.h"
 
 namespace pelvaro {
 namespace {
@@ -35,8 +35,9 @@ void UnlockDailyRewardWhenDue() {
 
 void LevelUpPanel::OpenPanel() {
   const Preferences& tunables = Preferences::Instance();
-  _levelUpBonusMoney = Money::Multiply(Money::Division(GameManager::Instance()->GetUpgradesAverage(), kPercent),
-                                       tunables.level_up_bonus_multiplier);
+  _levelUpBonusMoney =
+      Money::Multiply(Money::Division(GameManager::Instance()->GetUpgradesAverage(), kPercent),
+                      tunables.level_up_bonus_multiplier);
   levelUpRewardText->SetText(_levelUpBonusMoney.ToString());
   levelUpRewardX3Text->SetText(Money::Multiply(_levelUpBonusMoney, kGemFactor).ToString());
   levelUpRewardX5Text->SetText(Money::Multiply(_levelUpBonusMoney, tunables.levelup_x_multiplier).ToString());

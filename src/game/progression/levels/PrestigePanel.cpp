@@ -6,9 +6,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"
 #include "game/core/SharedKeys.h"
+#include "game/progression/achievements/AchievementsManager.h"
 #include "game/progression/levels/ResetScript.h"
 #include "game/sdk/device/LoadingAnimation.h"
-#include "game/progression/achievements/AchievementsManager.h"
 
 namespace pelvaro {
 namespace {

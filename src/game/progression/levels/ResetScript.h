@@ -4,8 +4,8 @@
 
 namespace pelvaro {
 
-/// The whole of the reset scene: applies the prestige bonus, has the run begin anew and goes back to the game.
-/// It acts in the frame in which the game scene saved the old run.
+/// The whole of the reset scene: applies the prestige bonus, has the run begin anew and goes back to the
+/// game. It acts in the frame in which the game scene saved the old run.
 class ResetScript : public engine::Component {
  public:
   static constexpr float kHighestMultiplier = 0.8f;
