@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "game/construction/ConstructionManager.h"
+#include "game/progression/achievements/AchievementUiTab.h"
 #include "game/world/layers/LayerManager.h"
 #include "support/Playing.h"
 
@@ -19,6 +20,7 @@ class PrestigeTest : public Playing {
     EnterGame();
     Economy().earningIndex = 30;
     SetGems(kGems);
+    FarAchievement().UpdateData();
     Quit();
     Preset("totalChunksBuilt", 1000);
     Preset("LayersCompleted", 120);
@@ -38,6 +40,12 @@ class PrestigeTest : public Playing {
     ASSERT_TRUE(WaitUntil([] { return !IsShowing("pnLoading"); }, 2));
   }
 
+  /// One that a new run cannot have reached again.
+  static AchievementUiTab& FarAchievement() {
+    const auto target = [](const AchievementUiTab* row) { return row->goal.target; };
+    return *std::ranges::max(Scenes::FindAll<AchievementUiTab>(true), {}, target);
+  }
+
   static float Multiplier() { return DataManager::PrestigeMultiplier.Get(); }
 
   /// Every part of the game agrees on which run it is.
@@ -47,6 +55,7 @@ class PrestigeTest : public Playing {
     EXPECT_EQ(ConstructionManager::Instance()->HasPartsLeft(), isNew);
     EXPECT_EQ(LayerManager::Instance()->layersCompleted, isNew ? 0 : 120);
     EXPECT_EQ(IsShowing("prestigeButton"), !isNew);
+    EXPECT_EQ(FarAchievement().IsAchieved(), !isNew);
     return isNew;
   }
 
