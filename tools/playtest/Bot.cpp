@@ -69,8 +69,10 @@ bool BuyCheapestUpgrade(Driver& driver) {
   return cheapest->button->IsUsable() && driver.TryTap(cheapest->button->Owner().Name());
 }
 
-bool IsCityComplete() {
-  return ConstructionManager::Instance() && !ConstructionManager::Instance()->HasPartsLeft();
+/// The city is complete, and no level-up that the bot began is left half claimed.
+bool IsDone() {
+  const auto& construction = ConstructionManager::Instance();
+  return construction && !construction->HasPartsLeft() && !GamePlayGui::Instance()->levelUpPanel->IsActive();
 }
 
 void TakeTurn(Driver& driver) {
@@ -88,8 +90,7 @@ void TakeTurn(Driver& driver) {
 }  // namespace
 
 void Autoplay(Driver& driver, double seconds) {
-  for (const double end = Time::Real() + seconds;
-       driver.IsRunning() && Time::Real() < end && !IsCityComplete();) {
+  for (const double end = Time::Real() + seconds; driver.IsRunning() && Time::Real() < end && !IsDone();) {
     TakeTurn(driver);
     driver.Wait(std::clamp(end - Time::Real(), 1.0 / 60, kSecondsBetweenLooks));
   }
