@@ -54,7 +54,8 @@ void BuildPrestige(const MainScreen& screen) {
 }
 
 void BuildResetScene(Object& root) {
-  LoadingBackdrop(root, "backdrop");
+  // Beneath the loading panel, which shows the same picture with its words.
+  LoadingBackdrop(root, "backdrop").order = 0;
   root.AddChild("ResetScript").Add<ResetScript>();
 }
 
