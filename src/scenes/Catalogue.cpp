@@ -6,6 +6,8 @@
 #include "scenes/launch/LaunchScenes.h"
 #include "scenes/levels/Levels.h"
 #include "scenes/services/ConsentScenes.h"
+#include "scenes/services/LegacyAdsScene.h"
+#include "scenes/services/SdkTestScene.h"
 #include "scenes/soccer/SoccerCatalogue.h"
 
 namespace pelvaro {
@@ -21,6 +23,8 @@ void RegisterScenes() {
   Scenes::Register("GamePlayNew", BuildGameScene);
   Scenes::Register("ResetScene", BuildResetScene);
   RegisterConsentScenes();
+  RegisterLegacyAdsScene();
+  RegisterSdkTestScene();
   RegisterSoccerScenes();
 }
 

@@ -30,6 +30,7 @@ bool IsFirstTime(const StoredInt& handled) {
 }
 
 void ActivateWithFacebook() {
+  if (const auto& sink = AnalyticEvents::Instance()) sink->isFbInitialized = true;
   TryService<Facebook>("Facebook activation failed: ", [](Facebook& facebook) {
     facebook.ActivateApp();
     facebook.SetAutomaticEvents(false);

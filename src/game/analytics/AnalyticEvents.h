@@ -101,6 +101,9 @@ class AnalyticEvents : public engine::Component, public engine::Singleton<Analyt
   static void LogRewarded_15th_first_72hEvent() { Send("15th_rv_first_72h"); }
   static void Log_Fs_Rv_Event();  ///< Once per install.
 
+  static bool IsFbInitialized() { return Instance() && Instance()->isFbInitialized; }
+  bool isFbInitialized = false;
+
   /// Takes the answer of Firebase's dependency check.
   static void CalledAfterSomeTime(const std::string& problem);
 

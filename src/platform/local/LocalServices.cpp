@@ -12,6 +12,7 @@
 #include "platform/local/analytics/LocalFacebook.h"
 #include "platform/local/analytics/LocalFirebase.h"
 #include "platform/local/analytics/LocalGameAnalytics.h"
+#include "platform/local/analytics/LocalLegacyTrackers.h"
 #include "platform/local/device/LocalBrowser.h"
 #include "platform/local/device/LocalDevice.h"
 #include "platform/local/device/LocalHttp.h"
@@ -42,6 +43,8 @@ void ProvideLocalServices(const OutsideWorld& outside) {
   Provide<Facebook>(make_shared<LocalFacebook>());
   Provide<Firebase>(make_shared<LocalFirebase>());
   Provide<GameAnalytics>(make_shared<LocalGameAnalytics>());
+  Provide<AppMetrica>(make_shared<LocalLegacyTrackers>());
+  Provide<RevenueTracker>(make_shared<LocalLegacyTrackers>());
 }
 
 }  // namespace pelvaro

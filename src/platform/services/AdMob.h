@@ -19,6 +19,9 @@ struct AdapterStatus {
 /// unit throws away the ad held for it.
 class AdMob : public AdNetwork {
  public:
+  /// Tells the mediation adapter of another network what the player has agreed to.
+  virtual void SetAdapterConsent(const std::string& network, const std::string& key, const std::string& value) = 0;
+  /// Answers with no adapter when the start failed.
   virtual void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) = 0;
 
   /// Tells of the player leaving the app and coming back; an ad covering the game is neither.

@@ -8,6 +8,18 @@ namespace pelvaro {
 
 enum class AdKind { Banner, MRec, Interstitial, Rewarded, AppOpen };
 
+enum class AdPosition {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  Centered,
+  CenterLeft,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
+
 struct AdInfo {
   std::string unit;
   std::string format;
@@ -54,6 +66,11 @@ class AdNetwork {
   virtual bool CanShow(const std::string& unit) const = 0;
   /// Uses up the loaded ad.
   virtual void Show(const std::string& unit, const std::string& placement) = 0;
+
+  /// A view is a banner or a medium rectangle. It starts hidden, and loads and refreshes by itself.
+  virtual void CreateView(AdKind kind, const std::string& unit, AdPosition position) = 0;
+  virtual void SetViewVisible(const std::string& unit, bool visible) = 0;
+  virtual void DestroyView(const std::string& unit) = 0;
 };
 
 }  // namespace pelvaro

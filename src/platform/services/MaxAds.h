@@ -7,23 +7,14 @@
 
 namespace pelvaro {
 
-enum class AdPosition {
-  TopLeft,
-  TopCenter,
-  TopRight,
-  Centered,
-  CenterLeft,
-  CenterRight,
-  BottomLeft,
-  BottomCenter,
-  BottomRight
-};
 enum class AdBackground { Black, White };
 
 /// The ad-mediation service. Interstitial and rewarded events may arrive on any thread; everything else
 /// arrives on the main one.
 class MaxAds : public AdNetwork {
  public:
+  /// Only the legacy layer gives the key itself.
+  virtual void SetSdkKey(const std::string& key) = 0;
   virtual void Initialize() = 0;
   virtual bool IsInitialized() const = 0;
   [[nodiscard]] virtual Listening OnInitialized(
@@ -40,13 +31,9 @@ class MaxAds : public AdNetwork {
   virtual void SetVerboseLogging(bool verbose) = 0;
   virtual void ShowDebugger() = 0;
 
-  /// A view is a banner or a medium rectangle. It starts hidden, and loads and refreshes by itself.
-  virtual void CreateView(AdKind kind, const std::string& unit, AdPosition position) = 0;
   virtual void SetViewParameter(const std::string& unit, const std::string& key,
                                 const std::string& value) = 0;
   virtual void SetViewBackground(const std::string& unit, AdBackground background) = 0;
-  virtual void SetViewVisible(const std::string& unit, bool visible) = 0;
-  virtual void DestroyView(const std::string& unit) = 0;
 };
 
 }  // namespace pelvaro

@@ -13,7 +13,9 @@
 #include "game/sdk/DravenorSdkManagerBase.h"
 #include "game/sdk/SDKLogs.h"
 #include "game/sdk/SDKPrefsHandler.h"
+#include "game/sdk/SDKSettings.h"
 #include "game/sdk/TryService.h"
+#include "game/sdk/testing/AdInspectorButton.h"
 #include "platform/services/GameAnalytics.h"
 
 namespace pelvaro {
@@ -74,6 +76,8 @@ void AdMobAds::OnServiceReady(CallBack callback) {
   }
   _appStates = Service<AdMob>().OnAppStateChanged([this](AppState state) { OnAppStateChanged(state); });
   Slot<AdMobState>().initialized = true;
+  const SDKSettings& settings = SDKSettings::Instance();
+  if (settings.sdkLogs && settings.adMobAdInspector) AdInspectorButton::InitAdInspector(Owner());
 }
 
 void AdMobAds::OnDisable() {

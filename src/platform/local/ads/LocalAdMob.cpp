@@ -20,6 +20,10 @@ void LocalAdMob::Load(AdKind kind, const std::string& unit) {
   _server.Load(kind, unit);
 }
 
+void LocalAdMob::SetAdapterConsent(const std::string& network, const std::string& key, const std::string& value) {
+  LocalBackend::Current().Record("admob", "adapter_consent", {{"network", network}, {key, value}});
+}
+
 void LocalAdMob::Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
   LocalBackend::Current().Record("admob", "start");
   LocalBackend::Current().Answer("admob.start", [done](bool succeeded) {

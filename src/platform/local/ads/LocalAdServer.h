@@ -15,6 +15,8 @@ class LocalAdServer {
  public:
   explicit LocalAdServer(std::string service) : _service(std::move(service)) {}
 
+  const std::string& Name() const { return _service; }
+
   Listening Listen(AdKind kind, std::function<void(const AdEvent&)> listener);
   /// `loaded` runs when the ad is there, just before the listeners hear of it.
   void Load(AdKind kind, const std::string& unit, std::function<void()> loaded = {});

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <map>
-
-#include "engine/scene/Object.h"
-#include "platform/local/ads/LocalAdServer.h"
+#include "platform/local/ads/LocalAdViews.h"
 #include "platform/services/MaxAds.h"
 
 namespace pelvaro {
 
-/// The mediation service, with test ads. A view pays for one impression, when it first shows.
+/// The mediation service, with test ads.
 class LocalMaxAds : public MaxAds {
  public:
   Listening Listen(AdKind kind, std::function<void(const AdEvent&)> listener) override;
@@ -16,6 +13,7 @@ class LocalMaxAds : public MaxAds {
   bool CanShow(const std::string& unit) const override { return _server.CanShow(unit); }
   void Show(const std::string& unit, const std::string& placement) override { _server.Show(unit, placement); }
 
+  void SetSdkKey(const std::string& key) override;
   void Initialize() override;
   bool IsInitialized() const override { return _initialized; }
   Listening OnInitialized(std::function<void(const std::string& countryCode)> listener) override;
@@ -29,28 +27,17 @@ class LocalMaxAds : public MaxAds {
   void SetVerboseLogging(bool verbose) override;
   void ShowDebugger() override;
 
-  void CreateView(AdKind kind, const std::string& unit, AdPosition position) override;
+  void CreateView(AdKind kind, const std::string& unit, AdPosition position) override { _views.Create(kind, unit, position); }
   void SetViewParameter(const std::string& unit, const std::string& key, const std::string& value) override;
-  void SetViewBackground(const std::string& unit, AdBackground background) override;
-  void SetViewVisible(const std::string& unit, bool visible) override;
-  void DestroyView(const std::string& unit) override;
+  void SetViewBackground(const std::string& unit, AdBackground background) override { _views.SetBackground(unit, background); }
+  void SetViewVisible(const std::string& unit, bool visible) override { _views.SetVisible(unit, visible); }
+  void DestroyView(const std::string& unit) override { _views.Destroy(unit); }
 
  private:
-  struct View {
-    AdKind kind = AdKind::Banner;
-    AdPosition position = AdPosition::BottomCenter;
-    AdBackground background = AdBackground::White;
-    bool visible = false;
-    engine::Ref<engine::Object> object;
-  };
-
-  void LoadView(const std::string& unit);
-  void Refresh(const std::string& unit);
-
   LocalAdServer _server{"max"};
   bool _initialized = false;
   Listeners<const std::string&> _initializedListeners;
-  std::map<std::string, View> _views;
+  LocalAdViews _views{_server};
 };
 
 }  // namespace pelvaro
