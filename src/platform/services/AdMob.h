@@ -20,7 +20,8 @@ struct AdapterStatus {
 class AdMob : public AdNetwork {
  public:
   /// Tells the mediation adapter of another network what the player has agreed to.
-  virtual void SetAdapterConsent(const std::string& network, const std::string& key, const std::string& value) = 0;
+  virtual void SetAdapterConsent(const std::string& network, const std::string& key,
+                                 const std::string& value) = 0;
   /// Answers with no adapter when the start failed.
   virtual void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) = 0;
 

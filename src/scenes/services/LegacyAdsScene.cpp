@@ -71,7 +71,8 @@ void BuildScene(Object& root, const LegacyAdSettings& settings) {
 
 void RegisterLegacyAdsScene() {
   Scenes::Alias("Scenes/singletonScene", "singletonScene");
-  Scenes::Register("LegacyAdsScene", [settings = LegacyAdSettings::Load()](Object& root) { BuildScene(root, settings); });
+  Scenes::Register("LegacyAdsScene",
+                   [settings = LegacyAdSettings::Load()](Object& root) { BuildScene(root, settings); });
 }
 
 }  // namespace pelvaro

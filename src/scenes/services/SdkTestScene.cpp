@@ -47,7 +47,8 @@ void BuildInspectorButton(Object& root) {
   constexpr float kLeft = 0.02f, kTop = 0.195f, kWidth = 0.25f, kHeight = 0.05f;
   Canvas& canvas = AddCanvas(root, "canvas", kOverTheGame);
   Button& button = ColorButton(canvas, "adInspectorButton", "Ad Inspector", kSlate);
-  button.At({kLeft + kWidth / 2, 1 - kTop - kHeight / 2}).Sized(canvas.Size().x * kWidth, canvas.Size().y * kHeight);
+  button.At({kLeft + kWidth / 2, 1 - kTop - kHeight / 2})
+      .Sized(canvas.Size().x * kWidth, canvas.Size().y * kHeight);
   root.Add<AdInspectorButton>().button = button;
 }
 

@@ -25,7 +25,9 @@ constexpr StoredFloat kInterAdmobRevenue{"InterAdmobRevenue"};
 
 }  // namespace
 
-bool AdsManager::IsAdFree() { return DataManager::RemoveAds.Get() > 0 || DataManager::IsVipClubPurchased.IsOn(); }
+bool AdsManager::IsAdFree() {
+  return DataManager::RemoveAds.Get() > 0 || DataManager::IsVipClubPurchased.IsOn();
+}
 
 void AdsManager::OnAuthorizationRequestDone(AuthorizationStatus status) {
   constexpr const char* kNames[] = {"NOT_DETERMINED", "RESTRICTED", "DENIED", "AUTHORIZED"};
@@ -121,7 +123,8 @@ void AdsManager::TimerBaseAdMobCheck() {
 void AdsManager::ShowBanner() {
   if (IsAdFree()) return;
   const GoogleAdManager& google = *GoogleAdManager::Instance();
-  google.isAdmobBannerLoaded ? google.ShowAdmobBanner() : Service<MaxAds>().SetViewVisible(_settings.maxBanner, true);
+  google.isAdmobBannerLoaded ? google.ShowAdmobBanner()
+                             : Service<MaxAds>().SetViewVisible(_settings.maxBanner, true);
   _isBannerShowing = true;
 }
 
@@ -162,16 +165,16 @@ void AdsManager::OnFocus(bool focused) {
 void AdsManager::OnAppOpenEvent(const AdEvent& event) {
   using enum AdEvent::Type;
   switch (event.type) {
-    case Displayed:
-      _isAppOpenShowing = true;
-      return AnalyticEvents::LogAd_appOpen_shownEvent();
+    case Displayed: _isAppOpenShowing = true; return AnalyticEvents::LogAd_appOpen_shownEvent();
     case Hidden:
       _isAppOpenShowing = _isAdShowing = false;
       if (Time::Scaled() - _lastTime > kAppOpenTimeDelay) {
         _lastTime = Time::Scaled() - (Preferences::Instance().interstitial_frequency - kAppOpenTimeDelay);
       }
       break;
-    case LoadFailed: Log::Info("ApOpen failed to load with error code: {} {}", event.error, event.ad.unit); break;
+    case LoadFailed:
+      Log::Info("ApOpen failed to load with error code: {} {}", event.error, event.ad.unit);
+      break;
     case DisplayFailed: break;
     default: return;
   }

@@ -13,8 +13,8 @@ class AdsTimer;
 class RewardButton;
 
 /// The earlier ad layer. It talks to the mediation service directly, and for each ad chooses between that and
-/// `GoogleAdManager` by which paid more the last time. It acts only in a scene that holds it, and hears only its own
-/// ad units. Interstitials and videos each have a source file of their own.
+/// `GoogleAdManager` by which paid more the last time. It acts only in a scene that holds it, and hears only
+/// its own ad units. Interstitials and videos each have a source file of their own.
 class AdsManager : public engine::Component, public engine::Singleton<AdsManager> {
  public:
   enum class AuthorizationStatus { NotDetermined, Restricted, Denied, Authorized };

@@ -52,7 +52,8 @@ void AdsManager::EndAdTimer() {
 
 void AdsManager::ShowInterstitialAbtest() {
   const bool onMax = interRevenue.PrefersMax();
-  Log::Info("Vesko {} Inter Successful : Admob {} Max {}", onMax ? "Max" : "Admob", interRevenue.adMob, interRevenue.max);
+  Log::Info("Vesko {} Inter Successful : Admob {} Max {}", onMax ? "Max" : "Admob", interRevenue.adMob,
+            interRevenue.max);
   onMax ? ShowInterstitialMax() : ShowInterstitialAdmob();
 }
 

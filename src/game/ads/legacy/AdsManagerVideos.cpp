@@ -19,9 +19,9 @@ namespace {
 
 /// In the order of `RewardType`.
 constexpr const char* kRewardNames[] = {
-    "LevelUpX5Bonus", "PermanentEarning", "FreeGems", "VipBonus", "OfflineX5Bonus", "GoldenSandBonus",
-    "SpeedBonus",     "SuperBonus",       "buildingGems", "Profit", "Speed",        "Hiring",
-    "Manager",        "ReRoll",           "LiveCrowd", "LiveTraffic", "LiveWeather", "LiveStadium"};
+    "LevelUpX5Bonus", "PermanentEarning", "FreeGems",     "VipBonus",    "OfflineX5Bonus", "GoldenSandBonus",
+    "SpeedBonus",     "SuperBonus",       "buildingGems", "Profit",      "Speed",          "Hiring",
+    "Manager",        "ReRoll",           "LiveCrowd",    "LiveTraffic", "LiveWeather",    "LiveStadium"};
 static_assert(std::size(kRewardNames) == static_cast<std::size_t>(RewardType::LiveStadium) + 1);
 
 }  // namespace
@@ -30,7 +30,8 @@ void AdsManager::ShowRewardedVideo(RewardButton& button) {
   GoogleAdManager& google = *GoogleAdManager::Instance();
   const bool prefersMax = rVRevenue.PrefersMax();
   _currentRewardedButton = button;
-  Log::Info("Vesko {} RV Successful : Admob {} Max {}", prefersMax ? "Max" : "Admob", rVRevenue.adMob, rVRevenue.max);
+  Log::Info("Vesko {} RV Successful : Admob {} Max {}", prefersMax ? "Max" : "Admob", rVRevenue.adMob,
+            rVRevenue.max);
   if (prefersMax) {
     isRvShowing = TryShowMaxRewarded() || google.ShowRewardedAdAdmob();
   } else {
@@ -39,7 +40,8 @@ void AdsManager::ShowRewardedVideo(RewardButton& button) {
     if (!isRvShowing) return;
   }
   TryService<AppMetrica>("AppMetrica event failed: ", [&](AppMetrica& analytics) {
-    analytics.ReportEvent("video_ads_started", {{"placement", kRewardNames[static_cast<int>(button.myRewardType)]}});
+    analytics.ReportEvent("video_ads_started",
+                          {{"placement", kRewardNames[static_cast<int>(button.myRewardType)]}});
   });
 }
 

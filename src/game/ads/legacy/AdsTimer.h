@@ -5,7 +5,8 @@
 
 namespace pelvaro {
 
-/// The label that counts down to a legacy interstitial, for as long as its object shows. It stands still under a panel.
+/// The label that counts down to a legacy interstitial, for as long as its object shows. It stands still
+/// under a panel.
 class AdsTimer : public engine::Component {
  public:
   void ShowTimer();

@@ -21,10 +21,13 @@ struct AdapterConsent {
   const char* key;
   const char* value;
 };
-constexpr AdapterConsent kAdapterConsents[] = {
-    {"AppLovin", "consent", "true"},  {"AppLovin", "do_not_sell", "true"},          {"ironSource", "consent", "true"},
-    {"ironSource", "do_not_sell", "true"}, {"InMobi", "gdpr_consent_available", "true"}, {"InMobi", "gdpr", "1"},
-    {"Other", "gdpr.consent", "true"}};
+constexpr AdapterConsent kAdapterConsents[] = {{"AppLovin", "consent", "true"},
+                                               {"AppLovin", "do_not_sell", "true"},
+                                               {"ironSource", "consent", "true"},
+                                               {"ironSource", "do_not_sell", "true"},
+                                               {"InMobi", "gdpr_consent_available", "true"},
+                                               {"InMobi", "gdpr", "1"},
+                                               {"Other", "gdpr.consent", "true"}};
 
 struct ThisRun {
   bool hasBegunInitializing = false;
@@ -59,7 +62,8 @@ void GoogleAdManager::OnCreate() {
 
 void GoogleAdManager::OnStart() {
   After(kAdMobStartDelay, [this] {
-    for (const auto& [network, key, value] : kAdapterConsents) Service<AdMob>().SetAdapterConsent(network, key, value);
+    for (const auto& [network, key, value] : kAdapterConsents)
+      Service<AdMob>().SetAdapterConsent(network, key, value);
     Initialize();
   });
 }
@@ -77,7 +81,8 @@ void GoogleAdManager::OnInitialized(const std::vector<AdapterStatus>& adapters) 
     Slot<ThisRun>().hasBegunInitializing = false;
     return Log::Error("Google Mobile Ads initialization failed.");
   }
-  for (const auto& [name, ready] : adapters) Log::Info("Vesko Adapter {} is {}", name, ready ? "Ready" : "NotReady");
+  for (const auto& [name, ready] : adapters)
+    Log::Info("Vesko Adapter {} is {}", name, ready ? "Ready" : "NotReady");
   Log::Info("Google Mobile Ads initialization complete.");
   Listen(AdKind::Interstitial, _settings.adMobInterstitial, &GoogleAdManager::OnInterstitialEvent);
   Listen(AdKind::Rewarded, _settings.adMobRewarded, &GoogleAdManager::OnRewardedEvent);
@@ -97,7 +102,8 @@ void GoogleAdManager::OnInitialized(const std::vector<AdapterStatus>& adapters) 
   });
 }
 
-void GoogleAdManager::Listen(AdKind kind, const std::string& unit, void (GoogleAdManager::*handle)(const AdEvent&)) {
+void GoogleAdManager::Listen(AdKind kind, const std::string& unit,
+                             void (GoogleAdManager::*handle)(const AdEvent&)) {
   _listening.push_back(Service<AdMob>().Listen(kind, [this, unit, handle](const AdEvent& event) {
     if (event.ad.unit == unit) (this->*handle)(event);
   }));
@@ -116,7 +122,8 @@ void GoogleAdManager::ShowInterstitialAfterWarning() {
 
 void GoogleAdManager::ShowAdmobInterstitialAd() const {
   auto& adMob = Service<AdMob>();
-  if (!adMob.CanShow(_settings.adMobInterstitial)) return Log::Error("vesko admob Interstitial ad is not ready yet.");
+  if (!adMob.CanShow(_settings.adMobInterstitial))
+    return Log::Error("vesko admob Interstitial ad is not ready yet.");
   Log::Info("vesko admob Showing interstitial ad.");
   adMob.Show(_settings.adMobInterstitial, "");
 }
@@ -134,7 +141,8 @@ void GoogleAdManager::OnInterstitialEvent(const AdEvent& event) {
       Log::Info("vesko admob Interstitial ad loaded with response : {}", Describe(event.ad));
       veskoAdmobFSLoaded = true;
       _admobFsLoading = false;
-      if (economy && economy->currentLevel >= Preferences::Instance().interstitial_first_level && manager.interShownFirstTime) {
+      if (economy && economy->currentLevel >= Preferences::Instance().interstitial_first_level &&
+          manager.interShownFirstTime) {
         ShowInterstitialAfterWarning();
       }
       return;
@@ -144,7 +152,8 @@ void GoogleAdManager::OnInterstitialEvent(const AdEvent& event) {
       return BookRevenue(event.ad, "inter", manager.ecpmInter, manager.interRevenue);
     case Hidden: Log::Info("Vesko admob Interstitial Ad full screen content closed."); break;
     case DisplayFailed:
-      Log::Error("Vesko admob Interstitial ad failed to open full screen content with error : {}", event.error);
+      Log::Error("Vesko admob Interstitial ad failed to open full screen content with error : {}",
+                 event.error);
       break;
     default: return;
   }
@@ -170,7 +179,8 @@ void GoogleAdManager::OnRewardedEvent(const AdEvent& event) {
   using enum AdEvent::Type;
   AdsManager& manager = *AdsManager::Instance();
   switch (event.type) {
-    case LoadFailed: return Log::Error("Vesko Admob Rewarded ad failed to load an ad with error : {}", event.error);
+    case LoadFailed:
+      return Log::Error("Vesko Admob Rewarded ad failed to load an ad with error : {}", event.error);
     case Loaded:
       Log::Info("Vesko Admob Rewarded ad loaded with response : {}", Describe(event.ad));
       veskoAdmobRvLoaded = manager.isAdLoaded = true;
@@ -183,7 +193,8 @@ void GoogleAdManager::OnRewardedEvent(const AdEvent& event) {
       Log::Info("Vesko Admob Rewarded ad paid {} network is {}.", DescribeValue(event.ad), event.ad.network);
       return BookRevenue(event.ad, "rv", manager.ecpmRv, manager.rVRevenue);
     case RewardEarned:
-      Log::Info("Vesko Admob Rewarded ad rewarded the user. Type: {}, amount: {}.", event.rewardType, event.rewardAmount);
+      Log::Info("Vesko Admob Rewarded ad rewarded the user. Type: {}, amount: {}.", event.rewardType,
+                event.rewardAmount);
       _rewardInitialized = true;
       manager.isRvShowing = false;
       return;

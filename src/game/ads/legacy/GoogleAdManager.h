@@ -9,8 +9,8 @@
 
 namespace pelvaro {
 
-/// The AdMob half of the legacy ad layer. It serves `AdsManager`, and shows app-open ads by itself; those and the
-/// banner are in GoogleAdManagerAmbient.cpp.
+/// The AdMob half of the legacy ad layer. It serves `AdsManager`, and shows app-open ads by itself; those and
+/// the banner are in GoogleAdManagerAmbient.cpp.
 class GoogleAdManager : public engine::Component, public engine::Singleton<GoogleAdManager> {
  public:
   explicit GoogleAdManager(LegacyAdSettings settings) : _settings(std::move(settings)) {}

@@ -77,7 +77,8 @@ void GoogleAdManager::ShowAppOpenAd() const {
   if (AdsManager::IsAdFree() || DataManager::RemoveAdsInAppBought.IsOn()) return;
   Log::Info("Vesko Admob Allowed");
   auto& adMob = Service<AdMob>();
-  if (!adMob.CanShow(_settings.adMobAppOpen) || Time::Wall() >= _expireTime) return Log::Error("App open ad is not ready yet.");
+  if (!adMob.CanShow(_settings.adMobAppOpen) || Time::Wall() >= _expireTime)
+    return Log::Error("App open ad is not ready yet.");
   Log::Info("Showing app open ad.");
   adMob.Show(_settings.adMobAppOpen, "");
 }

@@ -66,9 +66,9 @@ void ReportToFacebook(const AdInfo& impression) {
 }  // namespace
 
 void MaxRevenuePaid(const AdInfo& impression) {
-  const EventParams details{{"ad_platform", "AppLovin"},        {"ad_source", impression.network},
-                            {"ad_unit_name", impression.unit},  {"ad_format", impression.format},
-                            {"value", impression.revenue},      {"currency", "USD"}};
+  const EventParams details{{"ad_platform", "AppLovin"},       {"ad_source", impression.network},
+                            {"ad_unit_name", impression.unit}, {"ad_format", impression.format},
+                            {"value", impression.revenue},     {"currency", "USD"}};
   FirebaseEvents::SendEvent("ad_impression_max", details);
   FirebaseEvents::SendEvent("ad_impression", details);
 
@@ -78,8 +78,10 @@ void MaxRevenuePaid(const AdInfo& impression) {
   ReportToFacebook(impression);
 
   const auto networkIs = [&](const char* name) { return impression.network.find(name) != std::string::npos; };
-  if (!networkIs("Google bidding") || !networkIs("AdMob")) FirebaseEvents::SendEvent("ad_impression_excluded", details);
-  TryService<RevenueTracker>("Revenue tracking failed: ", [&](RevenueTracker& tracker) { tracker.Track(impression); });
+  if (!networkIs("Google bidding") || !networkIs("AdMob"))
+    FirebaseEvents::SendEvent("ad_impression_excluded", details);
+  TryService<RevenueTracker>("Revenue tracking failed: ",
+                             [&](RevenueTracker& tracker) { tracker.Track(impression); });
 }
 
 void OnAdRevenuePaidEventAdmob(const AdInfo& impression) {
@@ -111,8 +113,9 @@ void CountRewarded() {
 
   const auto firstLaunch = ParseGeneralDate(tunables.launch_date);
   if (!firstLaunch) {
-    return Service<CrashLog>().Log(fmt::format(
-        "Exception occur at RewardedVideoRewardUser DateTime line 276 \"{}\" is no date", tunables.launch_date));
+    return Service<CrashLog>().Log(
+        fmt::format("Exception occur at RewardedVideoRewardUser DateTime line 276 \"{}\" is no date",
+                    tunables.launch_date));
   }
   const double hours = SecondsBetween(*firstLaunch, Time::Wall()) / kHour;
   if (hours >= 48 && count == 10) AnalyticEvents::LogRewarded_10th_first_48hEvent();

@@ -7,10 +7,11 @@
 
 namespace pelvaro {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LegacyAdSettings, maxSdkKey, maxBanner, maxInterstitial, maxRewarded,
-                                                maxAppOpen, adMobBanner, adMobInterstitial, adMobRewarded, adMobAppOpen,
-                                                adMobTestInterstitial, adMobTestRewarded, useAdMobTestUnits,
-                                                openMaxDebugger, openAdInspector)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LegacyAdSettings, maxSdkKey, maxBanner, maxInterstitial,
+                                                maxRewarded, maxAppOpen, adMobBanner, adMobInterstitial,
+                                                adMobRewarded, adMobAppOpen, adMobTestInterstitial,
+                                                adMobTestRewarded, useAdMobTestUnits, openMaxDebugger,
+                                                openAdInspector)
 
 LegacyAdSettings LegacyAdSettings::Load() {
   LegacyAdSettings settings;

@@ -18,7 +18,8 @@ class RvListManager : public engine::Component {
  private:
   void OnStart() override {
     const bool joins = Preferences::Instance().bonus_permanent_double == 1 && permanentBonus;
-    if (joins && std::ranges::count(myRewardedList, permanentBonus) == 0) myRewardedList.push_back(permanentBonus);
+    if (joins && std::ranges::count(myRewardedList, permanentBonus) == 0)
+      myRewardedList.push_back(permanentBonus);
     for (const auto& button : myRewardedList) {
       if (button) button->EnableMe();
     }

@@ -9,7 +9,8 @@ namespace pelvaro {
 using namespace engine;
 
 void AdInspectorButton::InitAdInspector(Object& parent) {
-  if (const auto* build = Resources::Find<Template>(kResourceName)) parent.Instantiate("AdInspectorButton", *build);
+  if (const auto* build = Resources::Find<Template>(kResourceName))
+    parent.Instantiate("AdInspectorButton", *build);
 }
 
 void AdInspectorButton::OnStart() {

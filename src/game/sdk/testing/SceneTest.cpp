@@ -11,6 +11,7 @@ namespace {
 
 constexpr engine::StoredInt kCoins{"coins", 0};
 constexpr int kCoinPack = 50;
+constexpr float kBackfillSeconds = 2;
 constexpr auto kBreak = InterstitialPlacementName::LevelComplete;
 constexpr auto kVideo = RewardedPlacementName::DoubleCoin;
 
@@ -21,6 +22,15 @@ void AfterReward() { SDKLogs::ShowMessage("callBack received after Rewarded Earn
 void WithoutVideo() { SDKLogs::ShowMessage("CallBack received no ad available"); }
 
 }  // namespace
+
+void SceneTest::OnStart() {
+  AddCoins(0);
+  // AdMob only ever fills in for missing ads, so it is started before the mediation service has any.
+  After(kBackfillSeconds, [] {
+    Sdk().InitAdMobInterstitialAdIfNotAvailable({});
+    Sdk().InitAdMobRewardedAdIfNotAvailable({});
+  });
+}
 
 void SceneTest::ShowBannerAd() { Sdk().ShowBannerAd(); }
 void SceneTest::HideBannerAd() { Sdk().HideBannerAd(); }
@@ -35,7 +45,9 @@ void SceneTest::ShowInterstitialAdMobIfNoMax() {
 
 void SceneTest::ShowRewarded() { Sdk().ShowRewardedVideoAd(kVideo, AfterReward, WithoutVideo); }
 void SceneTest::ShowRewardedAdmob() { Sdk().ShowAdmobRewardedVideoAd(AfterReward, WithoutVideo); }
-void SceneTest::ShowRewardedAdMobIfNoMax() { VeskoRewardedAdManager::ShowMaxRewarded(kVideo, AfterReward, WithoutVideo); }
+void SceneTest::ShowRewardedAdMobIfNoMax() {
+  VeskoRewardedAdManager::ShowMaxRewarded(kVideo, AfterReward, WithoutVideo);
+}
 
 void SceneTest::ShowRateUs() { Sdk().ShowRateUs(); }
 void SceneTest::ShowPrivacyPolicy() { Sdk().ShowPrivacyPolicy(); }

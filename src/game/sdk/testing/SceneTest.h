@@ -27,7 +27,7 @@ class SceneTest : public engine::Component {
   engine::Ref<engine::Label> coinText;
 
  private:
-  void OnStart() override { AddCoins(0); }
+  void OnStart() override;
   void AddCoins(int coins) const;
 };
 

@@ -20,7 +20,8 @@ void LocalAdMob::Load(AdKind kind, const std::string& unit) {
   _server.Load(kind, unit);
 }
 
-void LocalAdMob::SetAdapterConsent(const std::string& network, const std::string& key, const std::string& value) {
+void LocalAdMob::SetAdapterConsent(const std::string& network, const std::string& key,
+                                   const std::string& value) {
   LocalBackend::Current().Record("admob", "adapter_consent", {{"network", network}, {key, value}});
 }
 

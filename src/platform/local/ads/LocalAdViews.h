@@ -8,7 +8,8 @@
 
 namespace pelvaro {
 
-/// The banners and medium rectangles of one local network. A view pays for one impression, when it first shows.
+/// The banners and medium rectangles of one local network. A view pays for one impression, when it first
+/// shows.
 class LocalAdViews {
  public:
   explicit LocalAdViews(LocalAdServer& server) : _server(server) {}

@@ -27,9 +27,13 @@ class LocalMaxAds : public MaxAds {
   void SetVerboseLogging(bool verbose) override;
   void ShowDebugger() override;
 
-  void CreateView(AdKind kind, const std::string& unit, AdPosition position) override { _views.Create(kind, unit, position); }
+  void CreateView(AdKind kind, const std::string& unit, AdPosition position) override {
+    _views.Create(kind, unit, position);
+  }
   void SetViewParameter(const std::string& unit, const std::string& key, const std::string& value) override;
-  void SetViewBackground(const std::string& unit, AdBackground background) override { _views.SetBackground(unit, background); }
+  void SetViewBackground(const std::string& unit, AdBackground background) override {
+    _views.SetBackground(unit, background);
+  }
   void SetViewVisible(const std::string& unit, bool visible) override { _views.SetVisible(unit, visible); }
   void DestroyView(const std::string& unit) override { _views.Destroy(unit); }
 

@@ -13,8 +13,9 @@ class LocalLegacyTrackers : public AppMetrica, public RevenueTracker {
     LocalBackend::Current().Record("appmetrica", name, params);
   }
   void Track(const AdInfo& impression) override {
-    LocalBackend::Current().Record("mintegral", "revenue",
-                                   {{"unit", impression.unit}, {"revenue", impression.revenue}, {"user", "local-player"}});
+    LocalBackend::Current().Record(
+        "mintegral", "revenue",
+        {{"unit", impression.unit}, {"revenue", impression.revenue}, {"user", "local-player"}});
   }
 };
 
