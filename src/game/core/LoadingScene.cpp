@@ -26,7 +26,12 @@ struct AbState {
 bool& LoadingScene::AbLoaded() { return Slot<AbState>().loaded; }
 
 void LoadingScene::OnCreate() {
-  if (!ClaimInstance()) return;
+  if (!ClaimInstance()) {
+    // The launch is being run through again, and the screen that was kept sees it to its end.
+    Instance()->ActiveMe();
+    Instance()->OnStart();
+    return;
+  }
   Scenes::KeepAcrossScenes(Owner());
   _loadObject = Owner().Child(0);
   _hintManager = Owner().Get<HintManager>();

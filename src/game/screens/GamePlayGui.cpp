@@ -47,6 +47,7 @@ void GamePlayGui::OnStart() {
   IsUpdateAvailable();
   SetUpLevelButton();
   UpdateLanguage();
+  ShowSettingsRows();
   After(kSetEventsSeconds, [this] { SetEvents(); });
 }
 
@@ -145,6 +146,13 @@ void GamePlayGui::LevelUpButtonClick() {
   if (const auto& tutorial = GameTutorial::Instance()) tutorial->TutorialLevelUpButtonClick();
   MediumHaptic();
   SoundManager::Instance()->PlaAllPanelOpenSound();
+}
+
+void GamePlayGui::ShowSettingsRows() const {
+  const Preferences& tunables = Preferences::Instance();
+  uiSoundTabAndroid->SetActive(tunables.is_uiSound_add == 1);
+  vipSubscriptionTabAndroid->SetActive(tunables.is_vip_subscription_active == 1);
+  termAndPolicyTextAndroid->SetActive(tunables.is_vip_subscription_active == 1);
 }
 
 void GamePlayGui::SettingsButtonClick() {

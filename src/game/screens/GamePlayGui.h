@@ -106,6 +106,10 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   engine::Ref<BoostersUIManager> boosterUiManager;
 
   engine::Ref<BasePanel> androidSettingPanel;
+  // The rows of the settings that tunables switch.
+  engine::Ref<engine::Object> uiSoundTabAndroid;
+  engine::Ref<engine::Object> vipSubscriptionTabAndroid;
+  engine::Ref<engine::Object> termAndPolicyTextAndroid;
 
   engine::Ref<BasePanel> shopPanel;
   engine::Ref<BasePanel> vipClubPanel;
@@ -140,6 +144,7 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
 
   void OpenShop();
   void SetEvents();
+  void ShowSettingsRows() const;
   void ShowLevels();
   void SetUpLevelButton() const;
   void FinishUpgradeTap(const UpgradeControls& line);

@@ -9,6 +9,7 @@
 #include "scenes/levels/Levels.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
+#include "scenes/settings/Settings.h"
 #include "scenes/tutorial/Tutorial.h"
 #include "scenes/world/DiggingWorld.h"
 
@@ -26,6 +27,8 @@ void BuildGameScene(engine::Object& root) {
   const MainScreen screen = BuildMainScreen(root, economy);
   BuildFlyIns(screen, world.effects);
   BuildOffers(screen);
+  BuildSettings(screen);
+  BuildDebugPanel(screen);
   BuildLevels(screen);
   BuildRateUs(screen);
   BuildDailyReward(screen);
