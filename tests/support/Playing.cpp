@@ -17,6 +17,8 @@ Playing::Playing() {
   Preset("NotShowAgain", 1);
   Tune("is_vip_subscription_active", 0);
   Tune("is_Limited_offer_active", 0);
+  Tune("is_diggingManager_active", 0);
+  Tune("is_constructionManager_active", 0);
   Tune("is_offline_earning_active", 0);
   Preset("IsGemGuideTutorialDone", 1);
   // Nor does a tap change the machines' speed.

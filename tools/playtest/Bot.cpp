@@ -9,6 +9,9 @@
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "playtest/Driver.h"
+#include "playtest/Sight.h"
+#include "game/staff/ProjectManagers.h"
+#include "game/staff/ManagerTutorial.h"
 
 namespace pelvaro {
 
@@ -26,6 +29,8 @@ constexpr const char* kAlwaysTapped[] = {
     "hireTutorial/hireButton",
     "superActivateFreeButton",
     "profitFreeButton",
+    "freeContractHighlight",
+    "oKButton",
     "closeButton",
     "levelButton",
 };
@@ -53,6 +58,18 @@ class Glance {
   std::vector<std::string_view> _names;
 };
 
+/// Hires and assigns a manager only where a hand asks for it.
+bool FollowManagerTutorial(Driver& driver, const Glance& glance) {
+  if (glance.Sees("hireHint") && driver.TryTap("hireManagerButton")) return true;
+  if (glance.Sees("assignHint") && driver.TryTap("assignButton")) return true;
+  const auto& staff = ProjectManagers::Instance();
+  if (!staff) return false;
+  return std::ranges::any_of(std::array{true, false}, [&](bool isDigManager) {
+    const ManagerTutorial::Lesson& lesson = staff->managerTutorial->LessonOf(isDigManager);
+    return lesson.clickHand->IsActive() && driver.TryTap(lesson.container->Name());
+  });
+}
+
 bool BuyCheapestUpgrade(Driver& driver) {
   const auto& economy = GameManager::Instance();
   if (!economy) return false;
@@ -77,6 +94,7 @@ bool IsDone() {
 
 void TakeTurn(Driver& driver) {
   const Glance glance;
+  if (FollowManagerTutorial(driver, glance)) return;
   for (const char* name : kAlwaysTapped) {
     if (glance.Sees(name) && driver.TryTap(name)) return;
   }

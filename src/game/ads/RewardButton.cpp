@@ -13,6 +13,9 @@
 #include "game/progression/rewards/OfflineBonusManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/staff/ProjectManagers.h"
+#include "game/staff/panels/ManagerSelectionPanel.h"
+#include "game/staff/panels/NewHirePanel.h"
 
 namespace pelvaro {
 namespace {
@@ -34,6 +37,8 @@ void Grant(RewardType type) {
     case Profit: return GamePlayGui::Instance()->UpdateEmployeeEarningWithAd();
     case Speed: return GamePlayGui::Instance()->UpdateEmployeeSpeedWithAd();
     case Hiring: return GamePlayGui::Instance()->UpdateEmployeeCountWithAd();
+    case Manager: return ProjectManagers::Instance()->managerSelectionPanel->HireFreeManager();
+    case ReRoll: return ProjectManagers::Instance()->managerNewHirePanel->ReRollButtonClick();
     default: return;
   }
 }

@@ -14,6 +14,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/MachineManagers.h"
+#include "game/staff/ProjectManagers.h"
 
 namespace pelvaro {
 namespace {
@@ -24,6 +25,7 @@ constexpr int kMaxBuildingsOfOldWorld = 27;
 constexpr int kTrucksPerRoad = 2;
 /// A part that is long finished, so a load sent there is never unloaded.
 constexpr int kNoTarget = 1;
+constexpr int kPartsBeforeManagers = 7;
 constexpr int kPartsPerReport = 10;
 constexpr double kSecondLoadDelay = 5;
 
@@ -141,6 +143,12 @@ void ConstructionManager::UpdateCount(bool isBuilding) {
   }
   if (buildableIndex % kPartsPerReport == 0) {
     AnalyticEvents::Log_BuildChunk_Complete_Event(std::to_string(buildableIndex));
+  }
+  if (const auto& staff = ProjectManagers::Instance();
+      staff && Preferences::Instance().is_constructionManager_active == 1 &&
+      totalChunksBuilt > kPartsBeforeManagers && !IsCmTutorialStartedFromCm.IsOn()) {
+    staff->ShowManagerTutorial(0);
+    IsCmTutorialStartedFromCm.Set(1);
   }
 }
 

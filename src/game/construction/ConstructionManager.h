@@ -23,6 +23,7 @@ class ConstructionManager : public SavingComponent, public engine::Singleton<Con
   /// 0 makes the next game scene begin a new city.
   static constexpr engine::StoredInt IsFirstTimeStart{"IsFirstTimeStartConstructionManager", 0};
   /// The finished parts, and the stones of the first unfinished one.
+  static constexpr engine::StoredInt IsCmTutorialStartedFromCm{"IsCmTutorialStartedFromCm", 0};
   static constexpr engine::StoredInt TotalChunksBuilt{"totalChunksBuilt", 0};
   static constexpr engine::StoredInt TotalChunksAdded{"TotalChunksAdded", 0};
 

@@ -12,6 +12,7 @@
 #include "scenes/settings/Settings.h"
 #include "scenes/tutorial/Tutorial.h"
 #include "scenes/world/DiggingWorld.h"
+#include "scenes/staff/Staff.h"
 
 namespace pelvaro {
 
@@ -34,6 +35,7 @@ void BuildGameScene(engine::Object& root) {
   BuildDailyReward(screen);
   BuildAchievements(screen);
   BuildFreeGems(screen);
+  BuildStaff(screen, world.camera);
   BuildOfflineEarnings(screen);
   BuildBuildingGems(screen, construction);
 

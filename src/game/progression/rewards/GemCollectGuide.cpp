@@ -6,6 +6,7 @@
 #include "game/screens/GamePlayGui.h"
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
+#include "game/screens/Guides.h"
 
 namespace pelvaro {
 
@@ -24,6 +25,7 @@ Routine GemCollectGuide::Guide() {
   // The tutorial has a hand of its own, and panels that must stay open.
   co_await Until([] { return keys::IsTutorialCompleted.IsOn(); });
   co_await Seconds(kDelaySeconds);
+  co_await Until(MayGuideTakeOver);
   if (IsGemGuideTutorialDone.IsOn() || !BuildingsGiveGems()) co_return;
   if (!tutorialClickButton->Owner().FindAbove<FreeBuildingGems>()->CanClaim()) co_return;
 

@@ -14,6 +14,7 @@
 #include "game/world/machines/MachineManagers.h"
 #include "game/world/machines/SuperBulldozer.h"
 #include "game/world/machines/TruckScript.h"
+#include "game/staff/ProjectManagers.h"
 
 namespace pelvaro {
 namespace {
@@ -228,6 +229,11 @@ void LayerManager::FinishGroup() {
   }
   MoveColliderTo(groups + 1);
   if (!_isGoldenCalled) HideGoldenEffect();
+  if (const auto& staff = ProjectManagers::Instance();
+      staff && Preferences::Instance().is_diggingManager_active == 1 && !IsManagerTutorialCalledFromLm.IsOn()) {
+    staff->ShowManagerTutorial(1);
+    IsManagerTutorialCalledFromLm.Set(1);
+  }
   SetEvent();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/staff/panels/ManagerCard.h"
+
+namespace pelvaro {
+
+/// The slot that shows the manager on the field. It is hidden while there is none.
+class AssignedManager : public engine::Component {
+ public:
+  void SetAssignedData(const DataPtr& data);
+  void UnAssignedManager();
+
+  ManagerCard card;
+  DataPtr myData;
+
+ private:
+  void OnEnable() override { OnFrame(); }
+  void OnFrame() override;
+};
+
+}  // namespace pelvaro
