@@ -8,10 +8,10 @@
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/staff/ManagerTutorial.h"
+#include "game/staff/ProjectManagers.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
-#include "game/staff/ProjectManagers.h"
-#include "game/staff/ManagerTutorial.h"
 
 namespace pelvaro {
 

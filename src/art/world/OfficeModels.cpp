@@ -52,11 +52,14 @@ MeshBuilder Cabin(Color walls, Color trim) {
 
 MeshPtr DiggingOfficeMesh(Color paint) {
   MeshBuilder office = Cabin(paint, kCream);
-  for (float x = -3.2f; x < kSide; x += 0.8f) office.Panel({x, 2.1f, kFront - 0.03f}, {0.2f, 3.3f}, paint.Darker(0.12f));
+  for (float x = -3.2f; x < kSide; x += 0.8f)
+    office.Panel({x, 2.1f, kFront - 0.03f}, {0.2f, 3.3f}, paint.Darker(0.12f));
   for (float z = -1.8f; z < -kFront; z += 0.72f) {
     office.Panel({kSide + 0.03f, 2.1f, z}, {0.2f, 3.3f}, paint.Darker(0.12f), kRight);
   }
-  office.Push({3, 0.1f, -3.3f}).Around(3, [&] { office.Beam({0, 0, 0.6f}, {0, 1.5f, 0}, {0.12f, 0.12f}, kWood); });
+  office.Push({3, 0.1f, -3.3f}).Around(3, [&] {
+    office.Beam({0, 0, 0.6f}, {0, 1.5f, 0}, {0.12f, 0.12f}, kWood);
+  });
   office.Block({0, 1.5f, 0}, {0.45f, 0.45f, 0.7f}, kMachineYellow).Pop();
   office.Push({1.3f, 0.1f, -3.4f}).Append(*TrafficConeMesh()).Pop();
   return office.Build();

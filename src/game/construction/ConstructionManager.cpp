@@ -11,10 +11,10 @@
 #include "game/core/Preferences.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/sdk/device/LoadingAnimation.h"
+#include "game/staff/ProjectManagers.h"
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/MachineManagers.h"
-#include "game/staff/ProjectManagers.h"
 
 namespace pelvaro {
 namespace {

@@ -13,7 +13,8 @@ Caption Data::NameText() const {
 Caption Data::RankText() const { return RankName(managerRank); }
 
 Caption Data::PowerText() const {
-  return Caption([power = managerPower, key = managerPowerString] { return std::to_string(power) + Tr(key); });
+  return Caption(
+      [power = managerPower, key = managerPowerString] { return std::to_string(power) + Tr(key); });
 }
 
 Caption RankName(ManagerRank rank) {

@@ -22,9 +22,14 @@ using namespace engine;
 constexpr StoredInt TotalHiredManagers{"TotalHiredManagers", 0};
 
 constexpr std::array kMaleManagerNames{
-    "Terry", "Ruben", "Jimmy", "Richard", "Flint", "Chris", "Harold", "Samuel", "Matthew", "Cyrus", "Anthony", "Ethan", "Richard", "Jose", "Anthony", "Lopez", "Thomas", "Edwards", "Lawrence", "Phillip", "Steven", "Price", "Jeremy", "Johnny", "Alan", "Martin", "Keith", "Bruce", "Christopher", "Arthur", "Ryan", "Nicholas", "Jarvis", "Darrick", "Walton", "Eliseo"};
+    "Terry",    "Ruben",       "Jimmy",  "Richard", "Flint",    "Chris",   "Harold",  "Samuel", "Matthew",
+    "Cyrus",    "Anthony",     "Ethan",  "Richard", "Jose",     "Anthony", "Lopez",   "Thomas", "Edwards",
+    "Lawrence", "Phillip",     "Steven", "Price",   "Jeremy",   "Johnny",  "Alan",    "Martin", "Keith",
+    "Bruce",    "Christopher", "Arthur", "Ryan",    "Nicholas", "Jarvis",  "Darrick", "Walton", "Eliseo"};
 constexpr std::array kFemaleManagerNames{
-    "Amanda", "Stacey", "Monica", "Megan", "Audrey", "Claudia", "Cindy", "Flora", "Margaret", "Johnny", "Alan", "Martin", "Keith", "Bruce", "Christopher", "Arthur", "Ryan", "Nicholas", "Jarvis", "Darrick", "Walton", "Eliseo", "Jose", "Anthony", "Lopez"};
+    "Amanda", "Stacey",  "Monica", "Megan",  "Audrey", "Claudia",     "Cindy",  "Flora", "Margaret",
+    "Johnny", "Alan",    "Martin", "Keith",  "Bruce",  "Christopher", "Arthur", "Ryan",  "Nicholas",
+    "Jarvis", "Darrick", "Walton", "Eliseo", "Jose",   "Anthony",     "Lopez"};
 
 int PowerSpread() {
   constexpr int kLeast = -3, kMost = 4;
@@ -106,7 +111,9 @@ void ProjectManagers::ShowManagerPanel(ManagerPanel panel) {
   SoundManager::Instance()->PlaAllPanelOpenSound();
 }
 
-void ProjectManagers::ShowManagerTutorial(int value) const { managerTutorial->ShowManagerTutorialPanel(value); }
+void ProjectManagers::ShowManagerTutorial(int value) const {
+  managerTutorial->ShowManagerTutorialPanel(value);
+}
 
 DataPtr ProjectManagers::GetManager(ManagerRank rank, bool isDigging) {
   const auto& templates = KindOf(isDigging).templates.at(IndexOf(rank)).managerData;

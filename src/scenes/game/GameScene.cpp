@@ -10,9 +10,9 @@
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/settings/Settings.h"
+#include "scenes/staff/Staff.h"
 #include "scenes/tutorial/Tutorial.h"
 #include "scenes/world/DiggingWorld.h"
-#include "scenes/staff/Staff.h"
 
 namespace pelvaro {
 

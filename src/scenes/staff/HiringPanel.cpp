@@ -16,7 +16,9 @@ void AddOdds(Parent row, ManagerContracts& contract) {
   constexpr float kFirstLine = -128, kLinePitch = 66;
   for (const ManagerRank rank : kManagerRanks) {
     const std::size_t grade = IndexOf(rank);
-    Box& line = AddBox(row, "odds").At(Anchor::TopRight, -306, kFirstLine - kLinePitch * static_cast<float>(grade)).Sized(560, 56);
+    Box& line = AddBox(row, "odds")
+                    .At(Anchor::TopRight, -306, kFirstLine - kLinePitch * static_cast<float>(grade))
+                    .Sized(560, 56);
     AddLabel(line, "rank", RankName(rank), Prose(36)).Aligned(Align::Left).Inset(0, 0, 326, 0);
     const BarParts bar = Bar(line, "chance", GradeColor(grade));
     bar.track.Inset(240, 0, 0, 0);
@@ -26,8 +28,8 @@ void AddOdds(Parent row, ManagerContracts& contract) {
 }
 
 /// Answers the place for the contract's button.
-Box& AddContract(Parent body, ManagerSelectionPanel& panel, ManagerContracts& contract, const std::string& name,
-                 Caption title, ManagerRank likeliest) {
+Box& AddContract(Parent body, ManagerSelectionPanel& panel, ManagerContracts& contract,
+                 const std::string& name, Caption title, ManagerRank likeliest) {
   const std::size_t grade = IndexOf(likeliest);
   const Color color = GradeColor(grade);
   Plate& row = AddPlate(body, name, Tile(color.Lighter(0.84f))).Wide(kRowHeight);
@@ -36,7 +38,10 @@ Box& AddContract(Parent body, ManagerSelectionPanel& panel, ManagerContracts& co
   panel.portraits.push_back({AddImage(row, "portrait", "").At(Anchor::TopLeft, 168, -128).Sized(212),
                              ManagerPortrait(Trade::Digging, grade, isWoman),
                              ManagerPortrait(Trade::Construction, grade, !isWoman)});
-  AddLabel(row, "title", std::move(title), OnColor(52, color)).Aligned(Align::Left).At(Anchor::TopRight, -306, -56).Sized(560, 70);
+  AddLabel(row, "title", std::move(title), OnColor(52, color))
+      .Aligned(Align::Left)
+      .At(Anchor::TopRight, -306, -56)
+      .Sized(560, 70);
   AddOdds(row, contract);
   return AddBox(row, "action").At(Anchor::BottomLeft, 168, 84).Sized(284, 120);
 }
@@ -75,13 +80,21 @@ void BuildHiringPanel(const MainScreen& screen, ProjectManagers& staff) {
 
   panel.freeContracts = {.contractType = ContractType::Free, .commonProbability = 60, .rareProbability = 90};
   panel.rareContracts = {.contractType = ContractType::Rare, .rareProbability = 90, .gemsAmount = 50};
-  panel.epicContracts = {.contractType = ContractType::Epic, .rareProbability = 15, .epicProbability = 75, .gemsAmount = 120};
+  panel.epicContracts = {
+      .contractType = ContractType::Epic, .rareProbability = 15, .epicProbability = 75, .gemsAmount = 120};
 
-  AddFreeButtons(screen, AddContract(card.Body(), panel, panel.freeContracts, "freeContracts", Localised("FreeContract"), ManagerRank::Ordinary), panel);
-  Box& rare = AddContract(card.Body(), panel, panel.rareContracts, "rareContracts", Localised("RareContract"), ManagerRank::Rare);
-  AddGemButton(rare, "hireRareButton", panel.rareContracts).OnClick(panel, &ManagerSelectionPanel::HireRareManager);
-  Box& epic = AddContract(card.Body(), panel, panel.epicContracts, "epicContracts", Localised("EpicContract"), ManagerRank::Epic);
-  AddGemButton(epic, "hireEpicButton", panel.epicContracts).OnClick(panel, &ManagerSelectionPanel::HireEpicManager);
+  AddFreeButtons(screen,
+                 AddContract(card.Body(), panel, panel.freeContracts, "freeContracts",
+                             Localised("FreeContract"), ManagerRank::Ordinary),
+                 panel);
+  Box& rare = AddContract(card.Body(), panel, panel.rareContracts, "rareContracts", Localised("RareContract"),
+                          ManagerRank::Rare);
+  AddGemButton(rare, "hireRareButton", panel.rareContracts)
+      .OnClick(panel, &ManagerSelectionPanel::HireRareManager);
+  Box& epic = AddContract(card.Body(), panel, panel.epicContracts, "epicContracts", Localised("EpicContract"),
+                          ManagerRank::Epic);
+  AddGemButton(epic, "hireEpicButton", panel.epicContracts)
+      .OnClick(panel, &ManagerSelectionPanel::HireEpicManager);
 }
 
 }  // namespace pelvaro

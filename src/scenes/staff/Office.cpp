@@ -39,7 +39,8 @@ std::vector<Vec3> WayToWork(Trade trade, Vec3 door) {
 }
 
 void AddBoard(Object& office, bool isDigging) {
-  Box& board = AddSignFace(office, OfficeShape::kBoard, {OfficeShape::kBoardLean, 0, 0}, OfficeShape::kBoardSize);
+  Box& board =
+      AddSignFace(office, OfficeShape::kBoard, {OfficeShape::kBoardLean, 0, 0}, OfficeShape::kBoardSize);
   Plate& tile = AddPlate(board, "tile", {kCream, 30}).At(Anchor::Left, 104, 0).Sized(180, 196);
   AddImage(tile, "icon", isDigging ? "bulldozer" : "truck").Inset(6);
   AddLabel(board, "name", Localised("ManagersSign"), Heading(96, kWhite)).Inset(206, 20, 14, 20);
@@ -51,7 +52,8 @@ ManagerCanvas& AddBadge(Object& office, std::string name, Trade trade) {
   const Canvas& canvas = AddWorldCanvas(office, std::move(name), place, {250, 76}, kScreenUnitsPerWorldUnit);
   auto& badge = canvas.Owner().Add<ManagerCanvas>();
   Plate& pill = AddPlate(canvas, "panel", Smoke()).Inset(0, 4, 0, 4).Hidden();
-  Plate& disc = AddPlate(pill, "disc", Tile(TradeColor(trade).Lighter(0.7f))).At(Anchor::Left, 30, 0).Sized(80);
+  Plate& disc =
+      AddPlate(pill, "disc", Tile(TradeColor(trade).Lighter(0.7f))).At(Anchor::Left, 30, 0).Sized(80);
   disc.style.radius = kRound;
   disc.style.outlineColor = kOutline;
   badge.panel = pill.Owner();
@@ -61,7 +63,8 @@ ManagerCanvas& AddBadge(Object& office, std::string name, Trade trade) {
 }
 
 Object& AddClickHand(Object& office, std::string name) {
-  const Canvas& canvas = AddWorldCanvas(office, std::move(name), {0.5f, 2, -2.2f}, {400, 400}, kScreenUnitsPerWorldUnit);
+  const Canvas& canvas =
+      AddWorldCanvas(office, std::move(name), {0.5f, 2, -2.2f}, {400, 400}, kScreenUnitsPerWorldUnit);
   GuideHand(canvas, "guide");
   return canvas.Owner().SetActive(false);
 }

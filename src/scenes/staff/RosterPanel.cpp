@@ -19,15 +19,21 @@ ManagerCard FillCard(Parent tile, Color barColor) {
   constexpr float kTextFrom = 236, kTextTo = 270;
   ManagerCard card;
   card.imageOfManager = AddImage(tile, "imageOfManager", "").At(Anchor::Left, 120, 4).Sized(200);
-  card.nameOfManager = AddLabel(tile, "nameOfManager", "", Heading(48)).Aligned(Align::Left).Inset(kTextFrom, 18, kTextTo, 170);
+  card.nameOfManager = AddLabel(tile, "nameOfManager", "", Heading(48))
+                           .Aligned(Align::Left)
+                           .Inset(kTextFrom, 18, kTextTo, 170);
   Plate& rank = Sticker(tile, "rank", "").At(Anchor::TopRight, -140, -50).Sized(240, 56);
   card.rankOfManager = LabelOf(rank, "rankOfManager");
   card.paintRank = RankPainter(rank);
 
   card.boostTypeImage = AddImage(tile, "boostTypeImage", "").At(Anchor::Left, kTextFrom + 32, 6).Sized(66);
-  card.managerTypeText =
-      AddLabel(tile, "managerTypeText", "", Prose(36)).Aligned(Align::Left).Inset(kTextFrom + 76, 80, kTextTo, 92);
-  card.durationText = AddLabel(tile, "durationText", "", Heading(32, kSoftBrown)).WithIcon("clock").At(Anchor::TopRight, -140, -100).Sized(240, 40);
+  card.managerTypeText = AddLabel(tile, "managerTypeText", "", Prose(36))
+                             .Aligned(Align::Left)
+                             .Inset(kTextFrom + 76, 80, kTextTo, 92);
+  card.durationText = AddLabel(tile, "durationText", "", Heading(32, kSoftBrown))
+                          .WithIcon("clock")
+                          .At(Anchor::TopRight, -140, -100)
+                          .Sized(240, 40);
 
   const BarParts bar = Bar(tile, "readyFillImage", barColor);
   bar.track.Inset(kTextFrom, 164, kTextTo + 4, 30);
@@ -44,13 +50,17 @@ Button& AddCardButton(Parent tile, std::string name, Caption caption, Color colo
 }
 
 void AddHeading(Parent body, std::string name, Caption words) {
-  AddLabel(body, std::move(name), std::move(words), Heading(40, kSoftBrown)).Aligned(Align::Left).Wide(44, 14);
+  AddLabel(body, std::move(name), std::move(words), Heading(40, kSoftBrown))
+      .Aligned(Align::Left)
+      .Wide(44, 14);
 }
 
 Object& AddNote(Parent well, std::string name, Sprite picture, Caption words) {
   Box& note = AddBox(well, std::move(name));
   AddImage(note, "picture", std::move(picture)).At(Anchor::Left, 140, 0).Sized(150);
-  AddLabel(note, "words", std::move(words), Prose(40, kSoftBrown)).Aligned(Align::Left).Inset(250, 24, 40, 24);
+  AddLabel(note, "words", std::move(words), Prose(40, kSoftBrown))
+      .Aligned(Align::Left)
+      .Inset(250, 24, 40, 24);
   return note.Owner();
 }
 
@@ -61,7 +71,8 @@ AssignedManager& BuildSlot(Parent body, Trade trade) {
   tile.style.outlineColor = TradeColor(trade);
   auto& slot = tile.Owner().Add<AssignedManager>();
   slot.card = FillCard(tile, TradeColor(trade));
-  AddCardButton(tile, "unAssignButton", Localised("TakeOff"), kRed).OnClick(slot, &AssignedManager::UnAssignedManager);
+  AddCardButton(tile, "unAssignButton", Localised("TakeOff"), kRed)
+      .OnClick(slot, &AssignedManager::UnAssignedManager);
   return slot;
 }
 
@@ -72,8 +83,8 @@ void BuildRosterCard(Object& object) {
   Plate& tile = AddPlate(object, "tile", Tile());
   auto& manager = object.Add<AvailableManager>();
   manager.card = FillCard(tile, kGreen);
-  manager.assignButton =
-      AddCardButton(tile, "assignButton", Localised("Assign"), kGreen).OnClick(manager, &AvailableManager::AssignPressed);
+  manager.assignButton = AddCardButton(tile, "assignButton", Localised("Assign"), kGreen)
+                             .OnClick(manager, &AvailableManager::AssignPressed);
   manager.tutorialObject = GuideHand(*manager.assignButton, "assignHint").At(-30, -24).Hidden().Owner();
 }
 
@@ -96,7 +107,8 @@ void BuildRosterPanel(const MainScreen& screen, ProjectManagers& staff, Trade tr
   Button& hire = FreeButton(card.Actions(), "hireManagerButton", Localised("HireManager")).Sized(640, 140);
   LabelOf(hire).WithIcon("staff/hard_hat");
   hire.OnClick(panel, &HiredDigManagerPanel::HireManagerButtonClick);
-  staff.managerTutorial->LessonOf(isDigging).hireHint = GuideHand(hire, "hireHint").At(230, -20).Hidden().Owner();
+  staff.managerTutorial->LessonOf(isDigging).hireHint =
+      GuideHand(hire, "hireHint").At(230, -20).Hidden().Owner();
 }
 
 }  // namespace pelvaro

@@ -1,9 +1,9 @@
 #include "scenes/staff/Staff.h"
 
+#include "art/widgets/Guide.h"
 #include "art/widgets/Kit.h"
 #include "game/staff/Manager.h"
 #include "game/staff/ManagerTutorial.h"
-#include "art/widgets/Guide.h"
 
 namespace pelvaro {
 namespace {

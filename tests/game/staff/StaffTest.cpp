@@ -44,7 +44,9 @@ class Staff : public Playing {
 
   static ProjectManagers& Office() { return *ProjectManagers::Instance(); }
   static Manager& Digger() { return *Office().digging.activeManager; }
-  static bool IsCameraFree() { return LayerManager::Instance()->cameraController->mobileTouchCamera->IsEnabled(); }
+  static bool IsCameraFree() {
+    return LayerManager::Instance()->cameraController->mobileTouchCamera->IsEnabled();
+  }
 
   void TapAndSettle(std::string_view name) {
     Tap(name);
@@ -100,7 +102,8 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   WaitForState(ManagerState::Working);
   Wait(0.5);
   Look("staff_working");
-  EXPECT_EQ(TextOf("digManagerCanvas/timerText"), FormatMinutesSeconds(Digger().managerData.duration - 1) + "s");
+  EXPECT_EQ(TextOf("digManagerCanvas/timerText"),
+            FormatMinutesSeconds(Digger().managerData.duration - 1) + "s");
   EXPECT_GE(CountEvents("dig_manager"), 1);
 }
 
@@ -219,9 +222,12 @@ class Buffs : public Staff, public testing::WithParamInterface<ManagerType> {
   static double Measure() {
     GameManager& economy = Economy();
     switch (GetParam()) {
-      case ManagerType::DiggingPower: return 1 + (economy.CurrentSpeed() - economy.currentSpeed) / economy.EmployeeSpeed();
-      case ManagerType::TruckPower: return 1 + (economy.CurrentSpeedForTruck() - economy.currentSpeed) / economy.EmployeeSpeed();
-      case ManagerType::DiggingEarning: return economy.GetCurrentEarning().ToDouble() / economy.currentEarningAmount.ToDouble();
+      case ManagerType::DiggingPower:
+        return 1 + (economy.CurrentSpeed() - economy.currentSpeed) / economy.EmployeeSpeed();
+      case ManagerType::TruckPower:
+        return 1 + (economy.CurrentSpeedForTruck() - economy.currentSpeed) / economy.EmployeeSpeed();
+      case ManagerType::DiggingEarning:
+        return economy.GetCurrentEarning().ToDouble() / economy.currentEarningAmount.ToDouble();
       case ManagerType::TruckCapacity: return 1 + economy.truckCapacityPercentage / 100.0;
       default: break;
     }
@@ -246,8 +252,9 @@ TEST_P(Buffs, HoldDuringAShiftAndNotDuringTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Staff, Buffs,
-                         testing::Values(ManagerType::DiggingPower, ManagerType::DiggingEarning, ManagerType::UpgradeCost,
-                                         ManagerType::TruckCapacity, ManagerType::TruckPower));
+                         testing::Values(ManagerType::DiggingPower, ManagerType::DiggingEarning,
+                                         ManagerType::UpgradeCost, ManagerType::TruckCapacity,
+                                         ManagerType::TruckPower));
 
 TEST_F(Staff, ShiftAndRestSurviveARestart) {
   EnterWith({Someone(ManagerType::DiggingPower), Someone(ManagerType::TruckPower)});
@@ -316,7 +323,8 @@ TEST_F(Staff, ALoadedRosterIsRenumberedAndTheNamesGoOnFromIt) {
 }
 
 TEST_F(Staff, ARosterThatCannotBeReadIsSetAside) {
-  const std::string cutShort = R"({"managerList":[{"manag)", incomplete = R"({"managerList":[{"managerRank":9}]})";
+  const std::string cutShort = R"({"managerList":[{"manag)",
+                    incomplete = R"({"managerList":[{"managerRank":9}]})";
   for (const std::string& text : {cutShort, incomplete}) {
     Preset("hiredAllManagers", text);
     EnterGame();
@@ -333,7 +341,8 @@ TEST_F(Staff, NothingOfItShowsWhileItIsSwitchedOff) {
   Tune("is_diggingManager_active", 1);
   EnterWith({Someone(ManagerType::DiggingPower)});
   ASSERT_TRUE(WaitUntil([] { return LayerManager::Instance()->layerParentCount > 0; }, 600));
-  EXPECT_FALSE(ProjectManagers::Instance() || IsShowing("digManagerContainer") || Economy().isDiggingPowerActive);
+  EXPECT_FALSE(ProjectManagers::Instance() || IsShowing("digManagerContainer") ||
+               Economy().isDiggingPowerActive);
   EXPECT_THAT(ProjectManagers::hiredAllManagers.Get(), testing::HasSubstr("Terry"));
 }
 

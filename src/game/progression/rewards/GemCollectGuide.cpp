@@ -4,9 +4,9 @@
 #include "game/core/SharedKeys.h"
 #include "game/progression/rewards/FreeBuildingGems.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/screens/Guides.h"
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
-#include "game/screens/Guides.h"
 
 namespace pelvaro {
 

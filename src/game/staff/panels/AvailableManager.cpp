@@ -9,7 +9,8 @@ using namespace engine;
 void AvailableManager::SetData(const DataPtr& data, bool isAvailAble) {
   Show(data, isAvailAble);
   if (_rest) _rest->Start();
-  if (const StoredInt hinted{"IsAssignTutorialCompleted" + KindSuffix(data->isDigManager), 0}; !hinted.IsOn()) {
+  if (const StoredInt hinted{"IsAssignTutorialCompleted" + KindSuffix(data->isDigManager), 0};
+      !hinted.IsOn()) {
     tutorialObject->SetActive(true);
     hinted.Set(1);
   }
@@ -69,7 +70,9 @@ void AvailableManager::OnReturn() {
   _rest->IsOver() ? ReadyForWork() : ShowRest();
 }
 
-void AvailableManager::ShowRest() { card.ShowProgress(_rest->Progress(), Tr("Ready") + " " + GetRemainingTime()); }
+void AvailableManager::ShowRest() {
+  card.ShowProgress(_rest->Progress(), Tr("Ready") + " " + GetRemainingTime());
+}
 
 void AvailableManager::EndRest() {
   if (_rest) _rest->DeleteKeys();

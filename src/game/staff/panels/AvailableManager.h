@@ -9,7 +9,8 @@
 
 namespace pelvaro {
 
-/// The card of a manager who is not on the field. The rest goes on by the wall clock while the card is hidden.
+/// The card of a manager who is not on the field. The rest goes on by the wall clock while the card is
+/// hidden.
 class AvailableManager : public SavingComponent {
  public:
   AvailableManager() : SavingComponent(kOnDisable | kOnFocusLoss | kOnPause) {}

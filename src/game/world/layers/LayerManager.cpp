@@ -8,13 +8,13 @@
 #include "game/core/DataManager.h"
 #include "game/core/EventManagerScript.h"
 #include "game/core/Preferences.h"
+#include "game/staff/ProjectManagers.h"
 #include "game/world/CameraController.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/machines/BullDozerScript.h"
 #include "game/world/machines/MachineManagers.h"
 #include "game/world/machines/SuperBulldozer.h"
 #include "game/world/machines/TruckScript.h"
-#include "game/staff/ProjectManagers.h"
 
 namespace pelvaro {
 namespace {
@@ -230,7 +230,8 @@ void LayerManager::FinishGroup() {
   MoveColliderTo(groups + 1);
   if (!_isGoldenCalled) HideGoldenEffect();
   if (const auto& staff = ProjectManagers::Instance();
-      staff && Preferences::Instance().is_diggingManager_active == 1 && !IsManagerTutorialCalledFromLm.IsOn()) {
+      staff && Preferences::Instance().is_diggingManager_active == 1 &&
+      !IsManagerTutorialCalledFromLm.IsOn()) {
     staff->ShowManagerTutorial(1);
     IsManagerTutorialCalledFromLm.Set(1);
   }
