@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/offers/shop/Packs.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/intro/IntroScene.h"
 #include "scenes/launch/LaunchScenes.h"
 #include "scenes/levels/Levels.h"
 #include "scenes/services/ConsentScenes.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
   // The SDK layer loads "singletonScene" by its number, 1.
   Scenes::Register(kFirstScene, BuildFirstScene);
   Scenes::Register("singletonScene", BuildSingletonScene);
+  Scenes::Register("IntroScene", BuildIntroScene);
   Scenes::Register("GamePlayNew", BuildGameScene);
   Scenes::Register("ResetScene", BuildResetScene);
   RegisterConsentScenes();

@@ -10,6 +10,7 @@
 #include "game/screens/GamePlayGui.h"
 #include "game/staff/ManagerTutorial.h"
 #include "game/staff/ProjectManagers.h"
+#include "game/screens/intro/IntroUiManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 
@@ -24,6 +25,7 @@ constexpr double kSecondsBetweenLooks = 0.5;
 /// What the bot taps whenever it can, the most pressing first.
 constexpr const char* kAlwaysTapped[] = {
     "closeAdButton",
+    "levelFail/answerButton",
     "gemBoosterGuideButton",
     "welcomePanel/skipButton",
     "hireTutorial/hireButton",
@@ -92,12 +94,21 @@ bool IsDone() {
   return construction && !construction->HasPartsLeft() && !GamePlayGui::Instance()->levelUpPanel->IsActive();
 }
 
+void SignTheContract(Driver& driver) {
+  if (IntroUiManager::Instance()->okayButton->IsUsable()) {
+    driver.TryTap("okayButton");
+  } else if (driver.TryTap("nameInputField")) {
+    driver.Type("Robin");
+  }
+}
+
 void TakeTurn(Driver& driver) {
   const Glance glance;
   if (FollowManagerTutorial(driver, glance)) return;
   for (const char* name : kAlwaysTapped) {
     if (glance.Sees(name) && driver.TryTap(name)) return;
   }
+  if (glance.Sees("userSignInPanel")) return SignTheContract(driver);
   if (glance.Sees("superBonusTutorial") && driver.TryTap("superBulldozerButton")) return;
   if (glance.Sees("tapTapTutorial")) return driver.Tap(Screen::Current().size / 2.0f);
   const auto& gui = GamePlayGui::Instance();

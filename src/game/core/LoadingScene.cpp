@@ -48,7 +48,7 @@ Routine LoadingScene::LoadFirstGameScene() {
   co_await Seconds(kLingerSeconds);
   AnalyticEvents::AppStartEvents();
   const bool showsIntro = keys::IsIntroCompleted.Get() == 0 && Preferences::Instance().is_show_story == 1;
-  Scenes::LoadAsync(showsIntro && Scenes::Exists("IntroScene") ? "IntroScene" : "GamePlayNew");
+  Scenes::LoadAsync(showsIntro ? "IntroScene" : "GamePlayNew");
 }
 
 Routine LoadingScene::AwaitAbValues() {
