@@ -8,9 +8,9 @@
 #include "game/core/GameManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
+#include "game/screens/intro/IntroUiManager.h"
 #include "game/staff/ManagerTutorial.h"
 #include "game/staff/ProjectManagers.h"
-#include "game/screens/intro/IntroUiManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 
