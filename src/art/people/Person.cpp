@@ -30,8 +30,10 @@ void AddHead(MeshBuilder& mesh, const PersonLook& look) {
     mesh.Taper({0, 1.74f, -0.01f}, {0.66f, 0.22f, 0.6f}, {0.48f, 0.44f}, look.hair);
     return;
   }
-  mesh.Lathe({0, 1.74f, 0}, {{0.47f, 0}, {0.39f, 0.06f}, {0.33f, 0.24f}, {0, 0.36f}}, *look.hardHat, 8);
-  mesh.Block({0, 1.74f, 0.4f}, {0.44f, 0.05f, 0.24f}, *look.hardHat);
+  // Pushed back, so that the face shows from above.
+  mesh.Push({0, 1.78f, -0.07f}, {-24, 0, 0});
+  mesh.Lathe({0, 0, 0}, {{0.43f, 0}, {0.38f, 0.06f}, {0.32f, 0.24f}, {0, 0.34f}}, *look.hardHat, 8);
+  mesh.Block({0, 0, 0.38f}, {0.42f, 0.05f, 0.16f}, *look.hardHat).Pop();
 }
 
 void AddBody(MeshBuilder& mesh, const PersonLook& look) {

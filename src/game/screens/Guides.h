@@ -3,7 +3,7 @@
 namespace pelvaro {
 
 /// Whether a guide may close the open panel and fly the camera somewhere: the first tutorial is over, nothing
-/// else holds the camera, and no manager who has been paid for is still being revealed.
+/// else holds the camera, and no staff panel is open, where a lesson or a paid hire would be cut short.
 bool MayGuideTakeOver();
 
 }  // namespace pelvaro

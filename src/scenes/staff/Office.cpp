@@ -18,7 +18,6 @@ namespace {
 using namespace engine;
 using namespace theme;
 
-constexpr float kTutorialDistance = 100;
 /// With its board.
 const Vec3 kTapSize{8, 8, 7};
 /// In the opening view, a unit of the screen is about as large as one of a canvas of this scale.
@@ -47,11 +46,13 @@ void AddBoard(Object& office, bool isDigging) {
 }
 
 ManagerCanvas& AddBadge(Object& office, std::string name, Trade trade) {
-  // Above the digging office it would be behind the level bar in the opening view.
-  const Vec3 place = trade == Trade::Digging ? Vec3{-8, 5, -4.6f} : Vec3{0, 8.2f, 0.6f};
+  // Both hang to the left of the offices: over the roofs, the opening view has the level bar and the buttons.
+  const Vec2 corner = site::kDiggingOffice.min;
+  const Vec3 place = office.ToLocal({corner.x - 4, trade == Trade::Digging ? 5.5f : 0.9f, corner.y});
   const Canvas& canvas = AddWorldCanvas(office, std::move(name), place, {250, 76}, kScreenUnitsPerWorldUnit);
   auto& badge = canvas.Owner().Add<ManagerCanvas>();
   Plate& pill = AddPlate(canvas, "panel", Smoke()).Inset(0, 4, 0, 4).Hidden();
+  pill.color = Ink(TradeColor(trade)).WithAlpha(0.85f);
   Plate& disc =
       AddPlate(pill, "disc", Tile(TradeColor(trade).Lighter(0.7f))).At(Anchor::Left, 30, 0).Sized(80);
   disc.style.radius = kRound;
@@ -91,9 +92,9 @@ void BuildOffice(ProjectManagers& staff, Trade trade, const CameraController& ca
   ManagerTutorial::Lesson& lesson = staff.managerTutorial->LessonOf(isDigging);
   lesson.container = office;
   lesson.clickHand = AddClickHand(office, prefix + "ClickHand");
-  // The office shows above the middle, clear of the message, with the yard below it.
-  const Vec3 ahead = FromAngles({0, site::kCameraYaw, 0}) * kForward;
-  lesson.cameraPosition = camera.mobileTouchCamera->PositionFor(place - ahead * 9.0f, kTutorialDistance);
+  // Offices and badges show between the side buttons and above the message, with the yard below them.
+  const Vec2 focus = site::kDiggingOffice.Centre() + Vec2{3, -9};
+  lesson.cameraPosition = camera.mobileTouchCamera->PositionFor({focus.x, 0, focus.y}, site::kOpeningDistance);
 }
 
 }  // namespace pelvaro

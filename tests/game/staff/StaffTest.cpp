@@ -124,7 +124,7 @@ TEST_F(Staff, AnOfficeThatWasShownButNotTappedIsThereAfterARestart) {
   EXPECT_TRUE(IsShowing("hiredConsManagerPanel"));
 }
 
-TEST_F(Staff, ATutorialDoesNotThrowAwayAPaidHire) {
+TEST_F(Staff, ATutorialWaitsUntilAHireIsDone) {
   EnterWith();
   SetGems(50);
   OpenContracts("digManagerContainer");
@@ -132,6 +132,8 @@ TEST_F(Staff, ATutorialDoesNotThrowAwayAPaidHire) {
   Office().ShowManagerTutorial(0);
   TakeTheHire();
   EXPECT_EQ(Office().totalHiredManagers, 1);
+  EXPECT_FALSE(IsShowing("managerTutorialPanel"));
+  TapAndSettle("assignButton");
   EXPECT_TRUE(IsShowing("managerTutorialPanel"));
 }
 
