@@ -94,7 +94,8 @@ void BuildOffice(ProjectManagers& staff, Trade trade, const CameraController& ca
   lesson.clickHand = AddClickHand(office, prefix + "ClickHand");
   // Offices and badges show between the side buttons and above the message, with the yard below them.
   const Vec2 focus = site::kDiggingOffice.Centre() + Vec2{3, -9};
-  lesson.cameraPosition = camera.mobileTouchCamera->PositionFor({focus.x, 0, focus.y}, site::kOpeningDistance);
+  lesson.cameraPosition =
+      camera.mobileTouchCamera->PositionFor({focus.x, 0, focus.y}, site::kOpeningDistance);
 }
 
 }  // namespace pelvaro
