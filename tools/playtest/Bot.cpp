@@ -118,6 +118,8 @@ void TakeTurn(Driver& driver) {
 
 }  // namespace
 
+void TakeBotTurn(Driver& driver) { TakeTurn(driver); }
+
 void Autoplay(Driver& driver, double seconds) {
   for (const double end = Time::Real() + seconds; driver.IsRunning() && Time::Real() < end && !IsDone();) {
     TakeTurn(driver);

@@ -83,6 +83,8 @@ void Driver::Kill() {
   _app.reset();
 }
 
+double Driver::SecondsPlayed() const { return static_cast<double>(_framesPlayed) / kFrameRate; }
+
 int Driver::ExceptionCount() const { return _earlierExceptions + (_app ? Log::ExceptionCount() : 0); }
 
 void Driver::FollowOrientation() const {
@@ -95,6 +97,7 @@ void Driver::Frames(int count) {
   Running();
   for (int i = 0; i < count && _app; ++i) {
     _app->Frame(1.0 / kFrameRate);
+    ++_framesPlayed;
     FollowOrientation();
     if (_app->WantsQuit()) Quit();
   }

@@ -59,6 +59,8 @@ class Driver {
   /// Plays and draws 60 frames.
   FrameCosts Stats();
 
+  /// In frames, over all launches so far.
+  double SecondsPlayed() const;
   /// Exceptions caught in all launches so far.
   int ExceptionCount() const;
 
@@ -77,6 +79,7 @@ class Driver {
   std::unique_ptr<Graphics> _graphics;
   std::unique_ptr<engine::App> _app;
   int _earlierExceptions = 0;
+  std::int64_t _framesPlayed = 0;
 };
 
 }  // namespace pelvaro
