@@ -9,7 +9,7 @@
 
 #include "engine/scene/App.h"
 #include "engine/scene/Scenes.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 /// A bare app on a virtual clock, with an empty scene and no services: for the engine, and for rules that
 /// need no scene. A test fails when an exception was caught that it did not expect.

@@ -10,7 +10,7 @@
 #include "platform/local/ServicesConfig.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 /// The real game on a fresh data folder, not yet launched, with all the driver's verbs at hand.
 /// A test fails when an exception was caught that it did not expect.

@@ -14,6 +14,7 @@ TEST_F(EveryPanel, FitsItsTextsInAllSevenLanguages) {
   EnterGame();
   Wait(3);
   ExpectTextsFitInEveryLanguage();
+  DataManager::SelectedManagerRank() = ManagerRank::Epic;
   for (const char* layer : {"panels", "overPanels", "front"}) {
     const Object& panels = *Scenes::Root().Find("mainCanvas")->Find(layer);
     for (int i = 0; i < panels.ChildCount(); ++i) {

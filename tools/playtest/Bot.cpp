@@ -25,6 +25,12 @@ constexpr double kSecondsBetweenLooks = 0.5;
 /// What the bot taps whenever it can, the most pressing first.
 constexpr const char* kAlwaysTapped[] = {
     "closeAdButton",
+    "outsideList",
+    "validateButton",
+    "noLikeGameButton",
+    "ExitBtn",
+    "PauseBtn",
+    "BtnDone",
     "levelFail/answerButton",
     "gemBoosterGuideButton",
     "welcomePanel/skipButton",
@@ -102,7 +108,9 @@ void SignTheContract(Driver& driver) {
   }
 }
 
-void TakeTurn(Driver& driver) {
+}  // namespace
+
+void TakeBotTurn(Driver& driver) {
   const Glance glance;
   if (FollowManagerTutorial(driver, glance)) return;
   for (const char* name : kAlwaysTapped) {
@@ -116,13 +124,9 @@ void TakeTurn(Driver& driver) {
   BuyCheapestUpgrade(driver);
 }
 
-}  // namespace
-
-void TakeBotTurn(Driver& driver) { TakeTurn(driver); }
-
 void Autoplay(Driver& driver, double seconds) {
   for (const double end = Time::Real() + seconds; driver.IsRunning() && Time::Real() < end && !IsDone();) {
-    TakeTurn(driver);
+    TakeBotTurn(driver);
     driver.Wait(std::clamp(end - Time::Real(), 1.0 / 60, kSecondsBetweenLooks));
   }
 }

@@ -1,10 +1,7 @@
 #include "playtest/Driver.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -12,6 +9,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/View.h"
 #include "platform/desktop/OffscreenContext.h"
+#include "playtest/Measure.h"
 #include "playtest/Sight.h"
 
 namespace pelvaro {
@@ -25,23 +23,6 @@ constexpr int kFrameRate = 60;
 constexpr Moment kFirstMoment = sys_days{2030y / January / 1} + 12h;
 
 int FrameCountOf(double seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
-
-double Milliseconds(const std::function<void()>& work) {
-  const auto start = steady_clock::now();
-  work();
-  return duration<double, std::milli>(steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-double ResidentMegabytes() {
-  double mappedPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 }  // namespace
 
@@ -189,9 +170,9 @@ void Driver::Shot(const std::string& pngPath) {
   _graphics->context.SavePng(pngPath);
 }
 
-FrameCosts Driver::Stats() {
+FrameCosts Driver::Stats(int frames) {
   std::vector<double> logic, drawing;
-  for (int frame = 0; frame < kFrameRate; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     logic.push_back(Milliseconds([this] { Frames(); }));
     drawing.push_back(Milliseconds([this] { Draw(); }));
   }

@@ -56,8 +56,8 @@ class Driver {
   void WithStore(const std::function<void(engine::Store&)>& use);
 
   void Shot(const std::string& pngPath);
-  /// Plays and draws 60 frames.
-  FrameCosts Stats();
+  /// Plays and draws that many frames.
+  FrameCosts Stats(int frames = 60);
 
   /// In frames, over all launches so far.
   double SecondsPlayed() const;

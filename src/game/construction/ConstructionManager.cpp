@@ -45,7 +45,7 @@ constexpr CameraLimits kCameraLimits[] = {{4, 0, 0},  {7, 1, 1},  {9, 2, 1},    
 void ConstructionManager::OnCreate() {
   if (!ClaimInstance()) return;
   if (!isNewWorld) maxBuildings = kMaxBuildingsOfOldWorld;
-  if (!IsFirstTimeStart.IsOn()) BeginNewCity();
+  if (IsFirstTimeStart.Get() == 0) BeginNewCity();
   totalChunksBuilt = buildableIndex = std::clamp(TotalChunksBuilt.Get(), 0, PartCount());
   _stonesToRestore = TotalChunksAdded.Get();
 }

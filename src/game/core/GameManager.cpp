@@ -48,6 +48,15 @@ constexpr SavedLine kSavedLines[] = {
      &GameManager::currentSpeedUpgradePrice, &GameManager::speedIndex, &GameManager::timeToUpdateSpeedFactor},
 };
 
+/// For a number that only damage can put outside these limits: then it warns and answers the lower one.
+template <class T>
+T GetWithin(const Stored<T>& stored, T lowest, T highest) {
+  const T value = stored.Get();
+  if (value >= lowest && value <= highest) return value;
+  Log::Warning("The number stored as \"{}\" cannot be right; it starts again at {}.", stored.Key(), lowest);
+  return lowest;
+}
+
 std::vector<int> Numbers(const std::string& list) { return ParseIntList(list).value_or(std::vector<int>()); }
 
 /// The seconds of digging that an upgrade is meant to cost, less the prestige discount.
@@ -115,7 +124,7 @@ void GameManager::BeginNewEconomy() {
   for (const SavedLine& line : kSavedLines) this->*line.price = Money(DataManager::kStartingPrice);
   totalEmployeesUnlocked = 1;
   totalMoney = Money();
-  totalDiamonds = DataManager::TotalDiamonds.Get();
+  totalDiamonds = GetWithin(DataManager::TotalDiamonds, 0, INT_MAX);
   isBoostEnable = DataManager::IsBoostEnable.IsOn();
   HireMachine();
   DataManager::IsFirstTimeStart.Set(1);
@@ -171,7 +180,7 @@ void GameManager::GetData() {
   Money::UpdateToConvention(totalMoney);
   currentEarningAmount = DataManager::EmployeeCurrentEarningAmount.Get();
   totalEmployeesUnlocked = DataManager::TotalEmployeesUnlocked.Get();
-  employeeSpeed = DataManager::EmployeeCurrentSpeed.Get();
+  employeeSpeed = GetWithin(DataManager::EmployeeCurrentSpeed, employeeSpeed, 2 * employeeMaxSpeed);
   currentSpeed = employeeSpeed;
   for (const SavedLine& line : kSavedLines) {
     this->*line.price = line.storedPrice.Get();
@@ -179,7 +188,7 @@ void GameManager::GetData() {
     this->*line.level = DataManager::MultiplyFactor(line.levelName).Get();
     this->*line.factor = DataManager::TimeToUpgrade(line.factorName).Get();
   }
-  totalDiamonds = DataManager::TotalDiamonds.Get();
+  totalDiamonds = GetWithin(DataManager::TotalDiamonds, 0, INT_MAX);
   isEarningBoostEnable = DataManager::IsEarningBoostEnable.IsOn();
   isBoostEnable = DataManager::IsBoostEnable.IsOn();
 

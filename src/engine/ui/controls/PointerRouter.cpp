@@ -1,6 +1,6 @@
 #include "engine/ui/controls/PointerRouter.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/scene/App.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -21,7 +21,9 @@ bool HasMovedOff(const Pointer& pointer, const Control& control) {
 
 Box* PointerRouter::BoxAt(Vec2 screenPoint) {
   const bool covered = App::Current().IsCovered();
-  for (const auto canvases = Canvas::All(); const Canvas* canvas : canvases | std::views::reverse) {
+  auto canvases = Canvas::All();
+  std::ranges::reverse(canvases);
+  for (const Canvas* canvas : canvases) {
     if (covered && !canvas->Owner().IsOverlay()) break;
     if (Box* box = canvas->BoxAt(screenPoint)) return box;
   }

@@ -1,7 +1,6 @@
 #include "engine/ui/layout/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ActiveSet.h"
@@ -115,10 +114,11 @@ std::vector<ShownBox> Canvas::ShownBoxes() const {
 
 Box* Canvas::BoxAt(Vec2 screenPoint) const {
   const Vec2 point = FromScreen(screenPoint);
-  for (const auto boxes = ShownBoxes(); const ShownBox& shown : boxes | std::views::reverse) {
-    if (shown.box->blocksPointer && shown.Contains(point)) return shown.box;
-  }
-  return nullptr;
+  const auto boxes = ShownBoxes();
+  const auto hit = std::find_if(boxes.rbegin(), boxes.rend(), [&](const ShownBox& shown) {
+    return shown.box->blocksPointer && shown.Contains(point);
+  });
+  return hit == boxes.rend() ? nullptr : hit->box;
 }
 
 Mat4 Canvas::ToWorld(const Camera& camera) const {

@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
