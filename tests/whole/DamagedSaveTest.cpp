@@ -23,7 +23,8 @@ constexpr int kShares = 8;
 std::vector<std::pair<std::string, Damage>> DamagesFor(const std::string& key, const StoreEntry& entry) {
   std::vector<std::pair<std::string, Damage>> damages;
   const auto add = [&]<class T>(std::initializer_list<T> values) {
-    for (const T& value : values) damages.emplace_back(fmt::format("{} = {}", key, value), [=](Store& store) { store.Set(key, value); });
+    for (const T& value : values)
+      damages.emplace_back(fmt::format("{} = {}", key, value), [=](Store& store) { store.Set(key, value); });
   };
   if (entry.whole) add({-7, INT_MAX});
   if (entry.real) add({-7.0f, 3e38f, std::numeric_limits<float>::quiet_NaN()});
@@ -31,8 +32,11 @@ std::vector<std::pair<std::string, Damage>> DamagesFor(const std::string& key, c
 
   const bool isAmount = entry.text->starts_with("{\"value"), isMoment = entry.text->starts_with("20");
   add({std::string("\xFF{garbage,")});
-  if (isAmount) add({std::string(R"({"value":-5,"moneyPrefix":-3})"), std::string(R"({"value":1e308,"moneyPrefix":999})")});
-  if (isMoment) add({std::string("0001-01-01T00:00:00.0000000+00:00"), std::string("9999-12-31T23:59:59.0000000+00:00")});
+  if (isAmount)
+    add({std::string(R"({"value":-5,"moneyPrefix":-3})"),
+         std::string(R"({"value":1e308,"moneyPrefix":999})")});
+  if (isMoment)
+    add({std::string("0001-01-01T00:00:00.0000000+00:00"), std::string("9999-12-31T23:59:59.0000000+00:00")});
   if (!isAmount && !isMoment) add({std::string("-7"), std::string("2147483647")});
   return damages;
 }
@@ -44,7 +48,8 @@ class DamagedSave : public GameTest, public testing::WithParamInterface<int> {
     WithStore([](Store& store) { savegames::CityUnderWay(store, 6, 12); });
     Launch();
     Autoplay(*this, 40);
-    for (const Pack pack : {Pack::LimitedOffer, Pack::SecondLimitedOffer}) InAppManager::Instance()->ProcessPurchase(pack);
+    for (const Pack pack : {Pack::LimitedOffer, Pack::SecondLimitedOffer})
+      InAppManager::Instance()->ProcessPurchase(pack);
     BoosterManager::Instance()->ActivateNewBooster(2, 3600);
     Store::Current().SetInt("IsDailyRewardAvailable", 1);
     for (const char* name : {"dailyButton", "claimButton", "closeButton", "storeButton", "closeButton"}) {
@@ -71,14 +76,16 @@ class DamagedSave : public GameTest, public testing::WithParamInterface<int> {
     if (const auto& economy = GameManager::Instance()) {
       EXPECT_TRUE(std::isfinite(economy->totalMoney.ToDouble()) && economy->totalMoney.value >= 0);
       EXPECT_GE(economy->totalDiamonds, 0);
-      EXPECT_TRUE(std::isfinite(economy->CurrentSpeed()) && economy->CurrentSpeed() > 0) << economy->CurrentSpeed();
+      EXPECT_TRUE(std::isfinite(economy->CurrentSpeed()) && economy->CurrentSpeed() > 0)
+          << economy->CurrentSpeed();
     }
     Quit();
     EXPECT_EQ(ExceptionCount(), exceptionsBefore);
     expectedExceptions = ExceptionCount();
 
     WithStore([&](Store& store) {
-      for (const char* kept : {"TotalDiamonds", "totalChunksBuilt", "TotalEmployeesUnlocked", "CurrentLevel", "IsLimitedOfferActived"}) {
+      for (const char* kept : {"TotalDiamonds", "totalChunksBuilt", "TotalEmployeesUnlocked", "CurrentLevel",
+                               "IsLimitedOfferActived"}) {
         if (kept != key) {
           EXPECT_GE(store.GetInt(kept), *sound.at(kept).whole) << kept;
         }

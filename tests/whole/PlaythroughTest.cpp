@@ -16,7 +16,9 @@ class Playthrough : public GameTest {
     const auto& city = ConstructionManager::Instance();
     return city ? city->CountFinishedBuildings() : 0;
   }
-  static bool IsCityComplete() { return ConstructionManager::Instance() && !ConstructionManager::Instance()->HasPartsLeft(); }
+  static bool IsCityComplete() {
+    return ConstructionManager::Instance() && !ConstructionManager::Instance()->HasPartsLeft();
+  }
 
   void PlayToTheFirstBuilding() {
     const double deadline = SecondsPlayed() + 6 * kMinute;

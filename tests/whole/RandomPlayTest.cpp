@@ -36,21 +36,24 @@ struct Progress {
   std::vector<int> steps;
 };
 
-/// A player who does anything at all, with everything switched on. The seed also decides how far the city has come.
-/// For a longer hunt set PELVARO_SEEDS and PELVARO_MINUTES.
+/// A player who does anything at all, with everything switched on. The seed also decides how far the city has
+/// come. For a longer hunt set PELVARO_SEEDS and PELVARO_MINUTES.
 class RandomPlay : public GameTest, public testing::WithParamInterface<int> {
  protected:
   RandomPlay() : dice(GetParam()) {
     automaticAds = true;
     options.setup.seed = GetParam();
-    if (GetParam() % 3 != 1) WithStore([](Store& store) { savegames::CityUnderWay(store, 20, GetParam() % 3 == 0 ? savegames::kAllParts : 30); });
+    if (GetParam() % 3 != 1)
+      WithStore([](Store& store) {
+        savegames::CityUnderWay(store, 20, GetParam() % 3 == 0 ? savegames::kAllParts : 30);
+      });
   }
 
   static bool InGame() { return GameManager::Instance() && ConstructionManager::Instance()->isBuildingSpawn; }
   static bool IsScreenFree() {
     const auto& gui = GamePlayGui::Instance();
-    return gui && !ForemostPanel() && gui->isStackEmpty && !GameManager::Instance()->isPanelOpen && Reach("coinsButton") &&
-           LayerManager::Instance()->cameraController->mobileTouchCamera->IsEnabled();
+    return gui && !ForemostPanel() && gui->isStackEmpty && !GameManager::Instance()->isPanelOpen &&
+           Reach("coinsButton") && LayerManager::Instance()->cameraController->mobileTouchCamera->IsEnabled();
   }
   Vec2 AnyPixel() { return Screen::Current().size * Vec2{dice.Value(), dice.Value()}; }
 

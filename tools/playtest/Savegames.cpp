@@ -5,8 +5,9 @@
 namespace pelvaro::savegames {
 
 void CityUnderWay(engine::Store& store, int machines, int finishedParts) {
-  for (const char* done : {"IsIntroCompleted", "IsTutorialCompleted", "IsGemGuideTutorialDone", "IsDiamondsBoosterGuideDone",
-                           "IsFirstTimeStart", "IsFirstTimeStartConstructionManager", "IsEffectShown"}) {
+  for (const char* done :
+       {"IsIntroCompleted", "IsTutorialCompleted", "IsGemGuideTutorialDone", "IsDiamondsBoosterGuideDone",
+        "IsFirstTimeStart", "IsFirstTimeStartConstructionManager", "IsEffectShown"}) {
     store.SetInt(done, 1);
   }
   store.SetInt("totalChunksBuilt", finishedParts);

@@ -7,8 +7,8 @@ namespace pelvaro::savegames {
 
 inline constexpr int kAllParts = 71;
 
-/// A player past the intro and all guides, with that many machines and finished parts of the city, and coins and
-/// gems to spend.
+/// A player past the intro and all guides, with that many machines and finished parts of the city, and coins
+/// and gems to spend.
 void CityUnderWay(engine::Store& store, int machines, int finishedParts);
 
 }  // namespace pelvaro::savegames

@@ -13,6 +13,7 @@ void KeepFreedMemory() {
 }  // namespace pelvaro
 
 #ifdef PELVARO_SANITIZE
-// The graphics driver keeps a few tables for good. Were it unloaded, the leak checker would take them for lost.
+// The graphics driver keeps a few tables for good. Were it unloaded, the leak checker would take them for
+// lost.
 extern "C" int dlclose(void*) { return 0; }
 #endif
