@@ -11,11 +11,13 @@
 #include "game/progression/bonuses/PermanentEarningBonus.h"
 #include "game/progression/rewards/BuildingsGemPanel.h"
 #include "game/progression/rewards/OfflineBonusManager.h"
+#include "game/progression/rewards/VipPanel.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/staff/ProjectManagers.h"
 #include "game/staff/panels/ManagerSelectionPanel.h"
 #include "game/staff/panels/NewHirePanel.h"
+#include "game/world/live/LiveEnvironmentManager.h"
 
 namespace pelvaro {
 namespace {
@@ -29,6 +31,7 @@ void Grant(RewardType type) {
     case LevelUpX5Bonus: return GamePlayGui::Instance()->levelUpPanel->GiveRewardWithRewardedVideo();
     case PermanentEarning: return PermanentEarningBonus::Instance()->RewardedToUser();
     case FreeGems: return GameManager::Instance()->UpdateDiamonds(kFreeGems);
+    case VipBonus: return GamePlayGui::Instance()->vipPanel->CollectClick();
     case OfflineX5Bonus: return GamePlayGui::Instance()->offlineBonusManager->GetX5RewardWithRv();
     case buildingGems: return GamePlayGui::Instance()->buildingsGemPanel->GiveRewardWithAdd();
     case GoldenSandBonus: return GameManager::Instance()->ActivateGoldenSand();
@@ -39,7 +42,10 @@ void Grant(RewardType type) {
     case Hiring: return GamePlayGui::Instance()->UpdateEmployeeCountWithAd();
     case Manager: return ProjectManagers::Instance()->managerSelectionPanel->HireFreeManager();
     case ReRoll: return ProjectManagers::Instance()->managerNewHirePanel->ReRollButtonClick();
-    default: return;
+    case LiveCrowd: return LiveEnvironmentManager::Instance()->EventTurnIncrementer(LiveFeature::Crowd);
+    case LiveTraffic: return LiveEnvironmentManager::Instance()->EventTurnIncrementer(LiveFeature::Traffic);
+    case LiveWeather: return LiveEnvironmentManager::Instance()->EventTurnIncrementer(LiveFeature::Weather);
+    case LiveStadium: return LiveEnvironmentManager::Instance()->EventTurnIncrementer(LiveFeature::Stadium);
   }
 }
 

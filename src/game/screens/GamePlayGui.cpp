@@ -8,6 +8,7 @@
 #include "game/core/vibrationManager.h"
 #include "game/progression/levels/PrestigePanel.h"
 #include "game/progression/rewards/FreeGemsTimer.h"
+#include "game/progression/rewards/VipPanel.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GameTutorial.h"
 
@@ -61,6 +62,7 @@ void GamePlayGui::SetEvents() {
   const GameManager& economy = *GameManager::Instance();
   EventManagerScript::OnAchievementCompleted(AchievementType::Speed, economy.speedIndex);
   EventManagerScript::OnAchievementCompleted(AchievementType::Profit, economy.earningIndex);
+  vipPanel->SetEvent();
 }
 
 void GamePlayGui::ActiveFreeGemsTab() const {

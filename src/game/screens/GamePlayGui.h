@@ -19,6 +19,7 @@ class OfflineBonusManager;
 class PrestigePanel;
 class SecondLimitedOfferManager;
 class ShopManager;
+class VipPanel;
 class VipSubscriptionManager;
 class VipUiHandler;
 
@@ -128,6 +129,7 @@ class GamePlayGui : public engine::Component, public engine::Singleton<GamePlayG
   engine::Ref<FreeGemsTimer> freeGemsManager;
   engine::Ref<OfflineBonusManager> offlineBonusManager;
   engine::Ref<BuildingsGemPanel> buildingsGemPanel;
+  engine::Ref<VipPanel> vipPanel;
   engine::Ref<engine::Object> gemCollectGuide;
 
   bool isStackEmpty = true;

@@ -37,7 +37,8 @@ bool PathFollower::StepTowards(Vec3 point, float speed) const {
 
 void PathFollower::TurnTo(Vec3 point, Gear gear) const {
   Object& body = _driver->Owner();
-  const Vec3 way = point - body.Position();
+  Vec3 way = point - body.Position();
+  if (_turning == Turning::Level) way.y = 0;
   if (glm::length(way) < kReach) return;
   // The heading is fixed now: a fast machine may be past the point before the turn begins.
   const Quat heading = Facing(gear == Gear::Forward ? way : -way);

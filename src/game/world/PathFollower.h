@@ -13,13 +13,16 @@ class PathFollower {
  public:
   enum class Step { Underway, PassedWaypoint, Arrived };
   enum class Gear { Forward, Reverse };
+  /// Whether it also tilts towards a waypoint above or below it.
+  enum class Turning { Tilting, Level };
 
   static constexpr float kReach = 0.1f;
   static constexpr float kGroundTurnSeconds = 0.1f;
 
   /// Moves the object that holds `driver`.
-  explicit PathFollower(const engine::Component& driver, float turnSeconds = kGroundTurnSeconds)
-      : _driver(&driver), _turnSeconds(turnSeconds) {}
+  explicit PathFollower(const engine::Component& driver, float turnSeconds = kGroundTurnSeconds,
+                        Turning turning = Turning::Tilting)
+      : _driver(&driver), _turnSeconds(turnSeconds), _turning(turning) {}
 
   /// Makes that waypoint the next, and turns to it.
   void Begin(const PathScript& path, int waypoint = 0);
@@ -41,6 +44,7 @@ class PathFollower {
 
   const engine::Component* _driver;
   float _turnSeconds;
+  Turning _turning;
 };
 
 }  // namespace pelvaro

@@ -7,6 +7,7 @@
 #include "scenes/city/City.h"
 #include "scenes/game/MainScreen.h"
 #include "scenes/levels/Levels.h"
+#include "scenes/live/Live.h"
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/settings/Settings.h"
@@ -22,6 +23,7 @@ void BuildGameScene(engine::Object& root) {
   BuildSoundAndHaptics(root);
   const DiggingWorld world = BuildDiggingWorld(root);
   ConstructionManager& construction = BuildCity(root);
+  BuildRoadworks(root, world.layers);
 
   auto& economy = root.AddChild("GameManager").Add<GameManager>();
   economy.superBoostManager = world.superBoost;
@@ -34,6 +36,8 @@ void BuildGameScene(engine::Object& root) {
   BuildRateUs(screen);
   BuildDailyReward(screen);
   BuildAchievements(screen);
+  BuildLiveFeatures(screen, construction, world.camera);
+  BuildHelicopter(screen);
   BuildFreeGems(screen);
   BuildStaff(screen, world.camera);
   BuildOfflineEarnings(screen);

@@ -92,8 +92,8 @@ void AddGround(Object& land) {
 class OpenLand {
  public:
   OpenLand() : _taken(YardGround()) {
-    _taken.insert(_taken.end(),
-                  {site::kCity, site::kHelipad, site::kDiggingOffice, site::kConstructionOffice});
+    _taken.insert(_taken.end(), {site::kCity, site::kHelipad, site::kDiggingOffice, site::kConstructionOffice,
+                                 site::kRoadworks});
     for (int area = 0; area < site::kAreaCount; ++area) {
       _taken.insert(_taken.end(), {site::PitOutline(area), site::AtArea(site::kCamp, area)});
     }

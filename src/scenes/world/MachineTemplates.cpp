@@ -8,6 +8,7 @@
 #include "game/world/machines/BullDozerScript.h"
 #include "game/world/machines/SuperBulldozer.h"
 #include "game/world/machines/TruckScript.h"
+#include "game/world/roadworks/PatchedHandler.h"
 
 namespace pelvaro {
 namespace {
@@ -39,7 +40,7 @@ void EquipToDig(Digger& digger) {
   constexpr float kReach = BulldozerMeshes::kReach;
   const Vec3 size{1.9f, 1.6f, 3.2f};
   Object& machine = digger.Owner();
-  Object& blade = machine.AddChild("bladeHandler");
+  Object& blade = machine.AddChild("bladeHandler").SetTag(std::string(PatchedHandler::kBladeTag));
   blade.Add<SweptTrigger>(size, Vec3{0, size.y / 2, kReach + 0.2f - size.z / 2});
   digger.bladeHandler = blade.Add<Blade>();
   digger.brickParticle = AddHiddenEffect(machine, "brickParticle", {0, 0.5f, kReach + 0.2f}, BladeCrumbs());

@@ -60,6 +60,7 @@ inline const engine::Rect kFenced{{-11, -98}, {42, 42}};
 inline const engine::Rect kHelipad{{-10, 19.5f}, {-1, 28.5f}};
 inline const engine::Rect kDiggingOffice{{-10, 31}, {-2, 39}};
 inline const engine::Rect kConstructionOffice{{0, 29}, {8, 37}};
+inline const engine::Rect kRoadworks{{11, 27.5f}, {40, 40.5f}};
 
 /// The city draws its own ground over all of this, and the site and the countryside stay out of it.
 inline const engine::Rect kCity{{-187, -132}, {-11, 50}};

@@ -1,4 +1,3 @@
-#include "scenes/soccer/StadiumField.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "game/soccer/SoccerTest.h"
 #include "game/soccer/match/GlobalGameManager.h"
+#include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 
 using namespace engine;
@@ -15,39 +15,30 @@ using namespace soccer_keys;
 
 namespace {
 
-/// The game scene hands its screen to the field and takes it back, as the stadium does.
+/// A match begun at the play button over the stadium.
 class SoccerInStadium : public SoccerTest {
  protected:
   SoccerInStadium() {
+    Preset("LiveStadium", 1);
     EnterGame();
-    camera = Camera::Main();
-    canvas = Named("mainCanvas").Get<Canvas>();
-    Play();
     Wait(1.2);
-  }
-
-  void Play() {
-    Physics::SetGravity({0, 0, 9.81f});
-    field = Scenes::Root().Instantiate("footBallField", [this](Object& object) {
-      parts = BuildStadiumField(object);
-      for (const auto& button : parts.exitButtons) button->OnClick([this] { Leave(); });
-      for (const auto& button : parts.resetButtons) button->OnClick([this] { Leave(), Play(); });
-    });
-    camera->SetEnabled(false);
-    canvas->SetEnabled(false);
-  }
-
-  void Leave() {
-    Physics::SetGravity({0, -9.81f, 0});
-    parts.gameController->ManageGameFinishState();
-    field->SetActive(false).DestroyAfter(0.5f);
-    camera->SetEnabled(true);
-    canvas->SetEnabled(true);
+    camera = Camera::Main();
+    controls = LayerManager::Instance()->cameraController->mobileTouchCamera;
+    const Vec3 stadium = Economy().staduimPlayBtn->Position();
+    controls->boundaryMin = {stadium.x, stadium.z};
+    controls->Owner().SetPosition(controls->PositionFor({stadium.x, 0, stadium.z}, 100));
+    Frames();
+    viewpoint = camera->Owner().Position();
+    Tap("staduimPlayBtn");
+    Wait(1.2);
   }
 
   void ExpectCityIsBack() {
     Wait(6);
-    EXPECT_FALSE(field);
+    EXPECT_EQ(Scenes::Root().Find("footBallField"), nullptr);
+    EXPECT_EQ(Physics::Gravity(), Vec3(0, -9.81f, 0));
+    EXPECT_TRUE(controls->IsEnabled());
+    EXPECT_LT(glm::distance(camera->Owner().Position(), viewpoint), 0.1f) << "flicks panned the city";
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Audio::Current().ListenerVolume(), 1);
     EXPECT_EQ(camera, Camera::Main());
@@ -55,9 +46,8 @@ class SoccerInStadium : public SoccerTest {
   }
 
   Ref<Camera> camera;
-  Ref<Canvas> canvas;
-  Ref<Object> field;
-  StadiumField parts;
+  Ref<TouchCamera> controls;
+  Vec3 viewpoint{0};
 };
 
 TEST_F(SoccerInStadium, AWholeMatchIsPlayedUprightInTheTallWindow) {
