@@ -33,6 +33,33 @@ std::vector<Vec3> Outline(Vec2 size, float y) {
           {-half.x, y, -half.y}};
 }
 
+/// A slab with a floor plan marked on it.
+void AddFoundation(MeshBuilder& plot, Vec2 size) {
+  constexpr float kSlabHeight = 0.08f;
+  constexpr float kWall = 0.26f;
+  const Vec2 half = size / 2.0f - 0.8f;
+  const auto at = [&](float x, float z) { return Vec3{x * half.x, kSlabHeight + 0.02f, z * half.y}; };
+  plot.Block({0, 0, 0}, {size.x, kSlabHeight, size.y}, kKerb);
+  plot.Strip({at(-0.2f, -1), at(-1, -1), at(-1, 1), at(1, 1), at(1, -1), at(0.2f, -1)}, kWall, kBlue);
+  plot.Strip({at(-1, 0.1f), at(-0.45f, 0.1f)}, kWall, kBlue);
+  plot.Strip({at(-0.1f, 0.1f), at(0.3f, 0.1f), at(0.3f, 1)}, kWall, kBlue);
+  plot.Strip({at(0.6f, -0.2f), at(1, -0.2f)}, kWall, kBlue);
+  plot.Strip({at(-0.2f, -1), at(-0.2f, -0.6f), at(0.08f, -0.72f), at(0.2f, -1)}, kWall / 2, kBlue);
+}
+
+void AddBrickPallet(MeshBuilder& plot) {
+  plot.Block({0, 0, 0}, {1.7f, 0.16f, 1.4f}, kWood);
+  plot.Block({0, 0.16f, 0}, {1.4f, 0.5f, 1.1f}, kBrickRed);
+  plot.Block({-0.2f, 0.66f, 0.15f}, {0.9f, 0.4f, 0.7f}, kCoral);
+}
+
+void AddMixer(MeshBuilder& plot) {
+  plot.Taper({0, 0, 0}, {1.4f, 0.9f, 1.1f}, {0.8f, 0.4f}, kSlate);
+  plot.Push({0, 0.75f, 0.3f}, {-40, 0, 0});
+  plot.Lathe({0, 0, 0}, {{0, 0}, {0.8f, 0.25f}, {0.8f, 0.9f}, {0.45f, 1.6f}}, kTruckOrange, 7);
+  plot.Disc({0, 1.6f, 0}, 0.45f, kTyre, 7).Pop();
+}
+
 }  // namespace
 
 MeshPtr MakeStretch() {
@@ -75,7 +102,8 @@ MeshPtr MakePlot(Vec2 size) {
   constexpr float kDash = 1.75f;
   const Vec2 taped = size - 2.0f;
   MeshBuilder plot;
-  plot.Polygon(RoundedRectangle(size - 0.8f, 1.2f), 0.03f, kSand.MixedWith(kClay, 0.22f));
+  plot.Polygon(RoundedRectangle(size - 0.8f, 1.2f), 0.015f, kLawn);
+  plot.Polygon(RoundedRectangle(size - 3.4f, 1.6f), 0.03f, kSand.MixedWith(kClay, 0.22f));
 
   const std::vector<Vec3> corners = Outline(taped, 0);
   for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
@@ -91,13 +119,14 @@ MeshPtr MakePlot(Vec2 size) {
     }
   }
 
-  // A chalk line where the walls will go, and a pallet of bricks.
-  plot.Strip(Outline(size - 6.5f, 0.06f), 0.14f, kCream);
-  plot.Push({taped.x / 2 - 1.3f, 0, -taped.y / 2 + 1.2f}, {0, 8, 0})
-      .Block({0, 0, 0}, {1.6f, 0.16f, 1.3f}, kWood);
-  plot.Block({0, 0.16f, 0}, {1.3f, 0.4f, 1}, kBrickRed)
-      .Block({-0.2f, 0.56f, 0.15f}, {0.8f, 0.35f, 0.6f}, kCoral)
-      .Pop();
+  AddFoundation(plot, size - 7.0f);
+  const Vec2 corner = taped / 2.0f - 1.3f;
+  AddBrickPallet(plot.Push({corner.x, 0, -corner.y}, {0, 8, 0}));
+  AddBrickPallet(plot.Pop().Push({corner.x - 2, 0, -corner.y - 0.1f}, {0, -5, 0}));
+  AddMixer(plot.Pop().Push({corner.x, 0, corner.y - 0.3f}, {0, 60, 0}));
+  plot.Pop().Lathe({corner.x - 2.2f, 0, corner.y}, {{1.2f, 0}, {0.4f, 0.9f}, {0, 1.05f}}, kSand, 6);
+  plot.Block({-corner.x, 0, corner.y - 1.2f}, {1.2f, 0.3f, 3.4f}, kWood.Lighter(0.3f))
+      .Block({-corner.x - 0.1f, 0.3f, corner.y - 1.1f}, {0.7f, 0.25f, 3.4f}, kWood.Lighter(0.45f));
 
   // A board with the picture of a house.
   plot.Push({-taped.x / 2 + 2, 0, -taped.y / 2 - 0.2f}).Block({0, 0, 0.1f}, {0.2f, 1.2f, 0.15f}, kWood);

@@ -90,6 +90,36 @@ void AddFinds(MeshBuilder& mesh) {
   mesh.Panel({1.42f, 0.1f, -0.02f}, {0.16f, 0.16f}, palette::kWood).Pop();
 }
 
+/// Earth that nothing has driven on: a ridge of loose clods, with a stone here and there.
+void AddFreshLaneTop(MeshBuilder& mesh, const Cut& cut, Color color, unsigned seed) {
+  constexpr int kPieces = 11;
+  constexpr float kHalf = kLaneWidth / 2;
+  const auto along = [&](float piece) { return cut.XAt(Lerp(RampAt(cut.level), cut.end, piece / kPieces)); };
+  const auto crest = [&](int piece) {
+    if (piece == 0 || piece == kPieces) return Vec3{along(piece), cut.top, 0};
+    Scatter chance(seed, piece);
+    return Vec3{along(piece + chance.Between(-0.3f, 0.3f)), cut.top + chance.Between(0.22f, 0.5f),
+                chance.Between(-0.25f, 0.25f)};
+  };
+  const MeshPtr clod = ClodMesh(Deeper(color, 0.25f));
+  Scatter chance(seed);
+  for (int i = 0; i < kPieces; ++i) {
+    for (const float z : {-kHalf, kHalf}) {
+      const Vec3 from{along(i), cut.top, z};
+      const Vec3 to{along(i + 1), cut.top, z};
+      mesh.Face({from, to, crest(i)}, kUp, Deeper(color, chance.Between(0.08f, 0.2f)));
+      mesh.Face({to, crest(i + 1), crest(i)}, kUp, Deeper(color, chance.Between(0, 0.12f)));
+    }
+    const Vec3 place{along(i + 0.5f), cut.top + 0.08f, chance.Between(-0.7f, 0.7f)};
+    const float find = chance.Next();
+    if (find < 0.08f) {
+      mesh.Lump(place + kUp * 0.2f, {0.5f, 0.36f, 0.4f}, palette::kRock.Lighter(0.35f), seed + i);
+    } else if (find < 0.5f) {
+      mesh.Push(place, {0, chance.Between(0, 360), 0}, Vec3{chance.Between(0.65f, 1.05f)}).Append(*clod).Pop();
+    }
+  }
+}
+
 void AddLaneTop(MeshBuilder& mesh, const Cut& cut, Color color) {
   constexpr int kPieces = 6;
   constexpr float kHalf = kLaneWidth / 2;
@@ -106,7 +136,6 @@ void AddLaneTop(MeshBuilder& mesh, const Cut& cut, Color color) {
     mesh.Face({at(from, -kHalf), at(to, kHalf), at(to, -kHalf)}, kUp,
               Deeper(color, chance.Between(0, 0.05f)));
   }
-  if (cut.level == 0) return;
   for (const float side : {-kTrackOffset, kTrackOffset}) {
     mesh.Plane(at(0.5f, side) + kUp * kLift, {cut.end - start, kTrackWidth}, Deeper(color, 0.15f));
   }
@@ -122,8 +151,8 @@ MeshPtr PitShellMesh() {
   AddRamp(shell, kLevelsPerField);
   shell.Pop();
 
-  AddBandedWall(shell, {0, 0, kSide}, {kLength, 0, kSide}, -kForward, 0, kLevels, 14);
-  AddBandedWall(shell, {0, 0, -kSide}, {kLength, 0, -kSide}, kForward, 0, kLevels, 1);
+  AddBandedWall(shell, {0, 0, kSide}, {kLength, 0, kSide}, -kForward, kRimLevel, kLevels, 14);
+  AddBandedWall(shell, {0, 0, -kSide}, {kLength, 0, -kSide}, kForward, kRimLevel, kLevels, 1);
   AddBandedWall(shell, {kDeepEnd, 0, -kSide}, {kDeepEnd, 0, kSide}, -kRight, kLevelsPerField, kLevels, 4);
   shell.Plane({(RampAt(kLevels) + kDeepEnd) / 2, TopOf(kLevels), 0}, {kDeepEnd - RampAt(kLevels), kWidth},
               Strata().back().color);
@@ -131,7 +160,7 @@ MeshPtr PitShellMesh() {
   return shell.Build();
 }
 
-MeshPtr LaneMesh(int group, bool golden) {
+MeshPtr LaneMesh(int group, bool golden, unsigned seed) {
   constexpr int kLevelsShowing = 2;
   constexpr float kHalf = kLaneWidth / 2;
   const Cut cut(group);
@@ -139,7 +168,11 @@ MeshPtr LaneMesh(int group, bool golden) {
   const Color color =
       Deeper(golden ? palette::kGold : StratumAt(cut.level).color, cut.level % 2 == 0 ? 0 : 0.22f);
   MeshBuilder lane;
-  AddLaneTop(lane, cut, color);
+  if (cut.level == 0) {
+    AddFreshLaneTop(lane, cut, color, seed);
+  } else {
+    AddLaneTop(lane, cut, color);
+  }
 
   const float start = RampAt(cut.level);
   const float height = kLevelsShowing * kLevelDepth;

@@ -7,8 +7,9 @@ namespace pelvaro {
 
 /// The empty pit: its ramps, banded walls and bottom.
 engine::MeshPtr PitShellMesh();
-/// What shows of a lane whose topmost layer is of that group, lying along z = 0.
-engine::MeshPtr LaneMesh(int group, bool golden);
+/// What shows of a lane whose topmost layer is of that group, lying along z = 0. The seed varies the
+/// loose earth of the top level.
+engine::MeshPtr LaneMesh(int group, bool golden, unsigned seed);
 /// The meadow over a pit that is only staked out.
 engine::MeshPtr TurfMesh();
 

@@ -22,16 +22,18 @@ inline constexpr int kLevelsPerField = 26;
 inline constexpr int kLevels = 2 * kLevelsPerField;
 inline constexpr int kGroups = kFields * kLevelsPerField;
 inline constexpr float kLevelDepth = 0.2f;
+/// The topsoil is off before the first dig, so level 0 lies below the rim.
+inline constexpr int kRimLevel = -8;
 /// How far a ramp runs for each level that it falls.
 inline constexpr float kRampRun = 0.23f;
 /// The upright wall at which the third field ends.
-inline constexpr float kDeepEnd = kLength - kLevelsPerField * kRampRun;
+inline constexpr float kDeepEnd = kLength - (kLevelsPerField - kRimLevel) * kRampRun;
 
 /// Lane 0 is the northernmost.
 constexpr float LaneZ(int lane) { return kWidth / 2 - (static_cast<float>(lane) + 0.5f) * kLaneWidth; }
-constexpr float TopOf(int level) { return -static_cast<float>(level) * kLevelDepth; }
+constexpr float TopOf(int level) { return static_cast<float>(kRimLevel - level) * kLevelDepth; }
 /// How far from its end a ramp meets the top of a level.
-constexpr float RampAt(int level) { return static_cast<float>(level) * kRampRun; }
+constexpr float RampAt(int level) { return static_cast<float>(level - kRimLevel) * kRampRun; }
 
 /// One level of one field. Distances are measured from the end that it is worked from.
 struct Cut {

@@ -14,7 +14,8 @@ namespace {
 using namespace engine;
 
 constexpr Stratum kStrata[] = {
-    {0, 1, palette::kSand},  {1, 5, Rgb(0xE6B472)},
+    {pit::kRimLevel, -6, Rgb(0xA9694A)}, {-6, -4, palette::kSand}, {-4, 0, Rgb(0xCC704A)},
+    {0, 1, Rgb(0xD39A68)},  {1, 5, palette::kSand},
     {5, 9, palette::kClay},  {9, 11, Rgb(0xF0C996)},
     {11, 15, Rgb(0xCC704A)}, {15, 19, Rgb(0xA9694A)},
     {19, 22, Rgb(0xDDAE7E)}, {22, 26, palette::kRock},

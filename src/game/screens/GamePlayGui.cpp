@@ -32,6 +32,10 @@ void GamePlayGui::OnCreate() {
   UpdateDiamonds();
   UpdateEmployeeTextStats();
   HideUpgradeVideos();
+  // A grey upgrade button still answers the finger.
+  for (const auto* line : {&employeeCount, &employeeSpeed, &employeeEarning}) {
+    line->button->refused.Subscribe(*this, [this, line] { FinishUpgradeTap(*line); });
+  }
 }
 
 void GamePlayGui::OnEnable() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/TouchCamera.h"
+#include "game/world/CameraBoundary.h"
 
 namespace pelvaro {
 
@@ -17,6 +18,7 @@ class CameraController : public engine::Component {
   /// Whatever the limits, the player can look at this point of the ground until another takes its place.
   void KeepInReach(engine::Vec2 point);
   void ShiftView(engine::Vec3 way);
+  CameraBoundary Boundary() const { return {mobileTouchCamera->boundaryMax, mobileTouchCamera->boundaryMin}; }
 
   void EnableCameraControls() { mobileTouchCamera->SetEnabled(true); }
   void DisableCameraTouchControls() { mobileTouchCamera->SetEnabled(false); }

@@ -1,6 +1,7 @@
 #include "scenes/city/CityPlan.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "art/city/StreetModels.h"
@@ -89,11 +90,15 @@ std::vector<int> StreetsBeside(const Rect& area, const std::vector<Street>& all)
   return beside;
 }
 
-/// Trucks unload where the camera sees them best: east of a lot, else south of it.
-int DeliveryStreet(const Lot& lot, const std::vector<Street>& all) {
-  return std::ranges::max(lot.streets, {}, [&](int street) {
+/// Trucks unload all round a lot, first where the camera sees them best: east of it, then south of it.
+std::vector<int> DeliveryStreets(const Lot& lot, const std::vector<Street>& all) {
+  std::vector<int> beside = lot.streets;
+  std::ranges::stable_sort(beside, std::greater(), [&](int street) {
     return glm::dot(all[street].Middle() - lot.area.Centre(), Vec2{1, -2.0f / 3});
   });
+  // The first lot has only the track from the gate.
+  if (lot.part == 0) beside.resize(1);
+  return beside;
 }
 
 /// Adds the streets beside a lot and those that lead to them, nearest first.
@@ -142,7 +147,8 @@ Plan::Plan() : lots(LotsInOrder()), streets(AllStreets()) {
     lot.streets = StreetsBeside(lot.area, streets);
     if (index > 0) PlanStreetsFor(lot, routes, *this);
     lot.part = static_cast<int>(parts.size());
-    routes.AddWaysInto(DeliveryStreet(lot, streets), parts.emplace_back(Part{true, index}));
+    Part& part = parts.emplace_back(Part{true, index});
+    for (const int street : DeliveryStreets(lot, streets)) routes.AddWaysInto(street, part);
   }
   for (Street& street : streets) {
     if (street.isBridge) street.part = LotNamed(kCanalOpener).part;

@@ -20,8 +20,11 @@ constexpr float kCornerCut = 1.4f;
 /// How far a truck has come when it has swung round into the other lane.
 constexpr float kTurningRoom = 1;
 constexpr float kDrivingLevel = streets::kRoadLevel - 0.02f;
-/// Along a street, from its middle.
-constexpr std::array kStops{0.0f, 4.6f, -4.6f};
+// From the middle of a street. An unloading truck faces north, so it stands across a street that runs along x.
+constexpr std::array kStopsAcross{-1.3f, -3.9f, 1.3f, -6.5f, 3.9f, 6.5f};
+constexpr std::array kStopsAlong{2.15f, -2.15f, 6.45f, -6.45f};
+/// How far a truck drives while it changes to the other side of the road.
+constexpr float kLaneChange = 2.5f;
 
 Vec3 OnRoad(Vec2 point) { return {point.x, kDrivingLevel, point.y}; }
 
@@ -39,6 +42,13 @@ Line RightLane(const Line& middle) {
   }
   lane.push_back(middle.back() + right(heading));
   return lane;
+}
+
+void EndInLeftLane(Line& way) {
+  const Vec3 stop = way.back();
+  const Vec3 heading = Direction(stop - way[way.size() - 2]);
+  way.back() = MoveTowards(stop, way[way.size() - 2], kLaneChange);
+  way.push_back(stop - glm::cross(kUp, heading) * (2 * Routes::kLaneOffset));
 }
 
 }  // namespace
@@ -95,7 +105,16 @@ void Routes::AddWayToStartOf(int street, Part& part) const {
 
 void Routes::AddWaysInto(int street, Part& part) const {
   const Vec2 heading = glm::normalize(_ways[street].exit - _ways[street].entry);
-  for (const float stop : kStops) AddWay(street, _streets[street].Middle() + heading * stop, part);
+  const auto addWayTo = [&](float stop) { AddWay(street, _streets[street].Middle() + heading * stop, part); };
+  if (_streets[street].RunsAlongX()) {
+    std::ranges::for_each(kStopsAcross, addWayTo);
+    return;
+  }
+  std::ranges::for_each(kStopsAlong, addWayTo);
+  for (const float stop : kStopsAlong) {
+    addWayTo(stop);
+    EndInLeftLane(part.ways.back());
+  }
 }
 
 void Routes::AddWay(int street, Vec2 stop, Part& part) const {

@@ -22,7 +22,7 @@ class Routes {
 
   /// To the junction at the nearer end of a street.
   void AddWayToStartOf(int street, Part& part) const;
-  /// To several places along a street.
+  /// To as many places along a street as trucks can stand in.
   void AddWaysInto(int street, Part& part) const;
 
  private:

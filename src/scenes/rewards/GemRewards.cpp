@@ -54,8 +54,10 @@ void AddGuide(const MainScreen& screen, Object& holder, const Collectible& colle
   collectible.gems.gemsTimeInSec = 0;
   guide.tutorialClickButton = collectible.button;
   guide.tutorialHand = GuideHand(collectible.button, "tutorialHand").Hidden().Owner();
+  // The camera stays where the guide leaves it, so the pit is kept in view.
+  const Vec3 focus = Lerp(lotCentre, site::kOpeningFocus, 0.7f);
   guide.gemCamGuidePosition =
-      lotCentre - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
+      focus - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
 
   Plate& note = AddPlate(screen.hud, "gemCollectGuide", Card(40)).At(0, -250).Sized(660, 190).Hidden();
   AddLabel(note, "words", Localised("GemGuide"), Prose(40)).Inset(36, 18, 36, 30);

@@ -23,10 +23,10 @@ using namespace engine;
 static_assert(pit::kLanes == kLayersPerGroup && pit::kLevelsPerField == kGroupsPerField);
 
 // Distances from an end of the pit; those outside the rim are negative.
-constexpr float kBulldozerStart = -1.6f;
+constexpr float kBulldozerStart = -1.2f;
 constexpr float kCorner = -3.5f;
 constexpr float kTrucksArrive = -6;
-constexpr float kTrucksTurn = -9;
+constexpr float kTrucksTurn = -8.2f;
 /// How far a truck backs along the floor when it meets no bulldozer.
 constexpr float kTruckRunOut = 3.5f;
 // The two sides of the cross road, along z.

@@ -10,15 +10,18 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kOddLaneTint = Rgb(0xF8F3EC);
+constexpr Color kOddLaneTint = Rgb(0xF8F0E4);
+constexpr int kLooksOfTopLevel = 4;
 
 }  // namespace
 
 PitLooks::PitLooks(MaterialPtr earthMaterial, MaterialPtr goldenMaterial)
     : shell(PitShellMesh()), earth(std::move(earthMaterial)), gold(std::move(goldenMaterial)) {
   for (int group = 0; group < pit::kGroups; ++group) {
-    lanes.push_back(LaneMesh(group, false));
-    goldenLanes.push_back(LaneMesh(group, true));
+    const int count = pit::Cut(group).level == 0 ? kLooksOfTopLevel : 1;
+    auto& meshes = lanes.emplace_back();
+    for (int look = 0; look < count; ++look) meshes.push_back(LaneMesh(group, false, group + look));
+    goldenLanes.push_back(LaneMesh(group, true, group));
   }
 }
 
@@ -40,7 +43,8 @@ bool PitView::SubmitTopLayer(DrawList& list, int field, int lane) const {
     const LayerScript& layer = *_area->layersList[group * kLayersPerGroup + lane];
     if (!layer.IsActive()) continue;
     const bool golden = layer.IsGolden();
-    list.Add((golden ? _looks->goldenLanes : _looks->lanes)[group], golden ? _looks->gold : _looks->earth,
+    const auto& plain = _looks->lanes[group];
+    list.Add(golden ? _looks->goldenLanes[group] : plain[lane % plain.size()], golden ? _looks->gold : _looks->earth,
              Owner().WorldMatrix() * Compose({0, 0, pit::LaneZ(lane)}), lane % 2 == 0 ? kWhite : kOddLaneTint,
              &layer);
     return true;

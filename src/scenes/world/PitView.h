@@ -17,8 +17,8 @@ struct PitLooks {
   PitLooks(engine::MaterialPtr earthMaterial, engine::MaterialPtr goldenMaterial);
 
   engine::MeshPtr shell;
-  /// For each group.
-  std::vector<engine::MeshPtr> lanes;
+  /// For each group. The lanes of a group take its meshes in turn.
+  std::vector<std::vector<engine::MeshPtr>> lanes;
   std::vector<engine::MeshPtr> goldenLanes;
   engine::MaterialPtr earth;
   engine::MaterialPtr gold;

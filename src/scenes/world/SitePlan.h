@@ -17,14 +17,14 @@
 ///              |     [ pit 2           ]
 namespace pelvaro::site {
 
-// The camera. The opening view is about 42 units wide in its middle.
+// The camera. The opening view is about 40 units wide in its middle.
 inline constexpr float kCameraPitch = 50;
 inline constexpr float kCameraYaw = -30;
 inline constexpr float kFieldOfView = 35;
 inline constexpr float kNearestDistance = 45;
-inline constexpr float kOpeningDistance = 118;
+inline constexpr float kOpeningDistance = 112;
 inline constexpr float kFarthestDistance = 135;
-inline const engine::Vec3 kOpeningFocus{2, 0, 1.5f};
+inline const engine::Vec3 kOpeningFocus{0.2f, 0, 1.7f};
 
 // How far the middle of the view may go. Construction picks left and bottom as the city grows.
 inline constexpr std::array<float, 7> kCameraLeft{-50, -74, -74, -95, -170, -170, -170};

@@ -37,7 +37,7 @@ void BuildEarningText(Object& object) {
   text.targetToMove = object.AddChild("targetToMove");
   Label& label =
       AddWorldText(*text.targetToMove, "earningText", "", {.size = 112, .outline = kWhite}, {1100, 220});
-  label.Owner().SetLocalPosition(kUp * kAboveMachine);
+  label.WithIcon("coin").Owner().SetLocalPosition(kUp * kAboveMachine);
   text.earningText = label;
   label.Owner().Add<FloatingText>(TextMovement::kSeconds);
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "art/Palette.h"
+#include "art/city/CityColors.h"
 #include "art/world/Nature.h"
+#include "art/world/PitShape.h"
 #include "art/world/SiteProps.h"
 #include "engine/render/InstanceBatch.h"
 #include "engine/render/MeshBuilder.h"
@@ -17,9 +18,15 @@ namespace {
 using namespace engine;
 using site::Grown;
 
-constexpr Color kPackedEarth = Rgb(0xCDA671);
-constexpr Color kRut = Rgb(0xC09864);
-constexpr Color kVerge = Rgb(0xDDC08F);
+constexpr Color kConcrete = Rgb(0xE3DCCB);
+constexpr Color kSpiltSand = palette::kSand.MixedWith(palette::kClay, 0.25f);
+// Each coat of the ground lies a little above the one below it.
+constexpr float kSlabLevel = 0.015f;
+constexpr float kPaintLevel = 0.03f;
+constexpr float kSpillLevel = 0.045f;
+constexpr float kLineWidth = 0.2f;
+/// The concrete at each end of a pit, where machines line up with their lanes.
+constexpr float kBayLength = 4.2f;
 constexpr float kApronWidth = 11.5f;
 constexpr float kSouthRim = 1.6f;
 
@@ -39,56 +46,88 @@ std::vector<Vec3> Corners(const Rect& rect, float height) {
           OnGround({rect.min.x, rect.max.y}, height)};
 }
 
-void AddRuts(MeshBuilder& ground, const std::vector<Vec2>& line, float height) {
-  for (const float side : {-0.75f, 0.75f}) {
-    std::vector<Vec3> rut;
-    for (const Vec2& point : line) rut.push_back(OnGround(point + Vec2{side, -side}, height));
-    ground.Strip(rut, 0.45f, kRut);
+/// Dashes of paint, or with a second colour an unbroken line of both.
+void AddDashes(MeshBuilder& ground, Vec2 from, Vec2 to, float dash, float width, Color color,
+               Color between = kClear) {
+  const int count = 2 * static_cast<int>(glm::distance(from, to) / dash / 2) + 1;
+  const auto at = [&](int i) { return OnGround(Lerp(from, to, static_cast<float>(i) / count), kPaintLevel); };
+  for (int i = 0; i < count; ++i) {
+    if (i % 2 == 0 || between.a > 0) ground.Strip({at(i), at(i + 1)}, width, i % 2 == 0 ? color : between);
   }
+}
+
+void AddSlabs(MeshBuilder& ground, const Rect& area, glm::ivec2 slabs, float height) {
+  const Vec2 size = area.Size() / Vec2{slabs};
+  for (int i = 0; i < slabs.x * slabs.y; ++i) {
+    const glm::ivec2 cell{i % slabs.x, i / slabs.x};
+    ground.Plane(OnGround(area.min + (Vec2{cell} + 0.5f) * size, height), size,
+                 kConcrete.Darker((cell.x + cell.y) % 2 == 0 ? 0 : 0.045f));
+  }
+}
+
+/// In the pit's own space: a bay with an arrow for every lane, before the first end.
+void AddBays(MeshBuilder& ground) {
+  constexpr float kSide = pit::kWidth / 2;
+  constexpr float kHazardWidth = 0.55f;
+  AddSlabs(ground, {{-kBayLength, -kSide}, {0, kSide}}, {1, pit::kLanes}, kSlabLevel);
+  AddDashes(ground, {-kHazardWidth / 2, -kSide}, {-kHazardWidth / 2, kSide}, pit::kLaneWidth / 3, kHazardWidth,
+            palette::kMachineYellow, palette::kTyre);
+  for (int lane = 0; lane < pit::kLanes; ++lane) {
+    const float z = pit::LaneZ(lane);
+    ground.Strip({{-2.9f, kPaintLevel, z - 0.55f}, {-2.2f, kPaintLevel, z}, {-2.9f, kPaintLevel, z + 0.55f}},
+                 0.3f, palette::kTruckOrange);
+  }
+}
+
+/// In the pit's own space: what trucks have dropped on their way out of it.
+void AddSpills(MeshBuilder& ground, unsigned seed) {
+  const MeshPtr blot = BlotMesh();
+  Scatter chance(seed);
+  for (int spill = 0; spill < 9; ++spill) {
+    const Vec3 place{chance.Between(-9.5f, -3.5f), kSpillLevel, chance.Between(-0.45f, 0.45f) * pit::kWidth};
+    const float size = spill < 3 ? chance.Between(0.5f, 0.7f) : chance.Between(0.15f, 0.3f);
+    ground.Push(place, {0, chance.Between(0, 360), 0}, Vec3{size}).Append(*blot, kSpiltSand).Pop();
+  }
+}
+
+void AddPitSurround(MeshBuilder& ground, int area) {
+  const Rect pit = site::PitOutline(area);
+  for (const bool isFarEnd : {false, true}) {
+    ground.Push({isFarEnd ? pit.max.x : pit.min.x, 0, pit.Centre().y}, {0, isFarEnd ? 180 : 0, 0});
+    AddBays(ground);
+    AddSpills(ground, 2 * area + isFarEnd);
+    ground.Pop();
+  }
+  const Rect rim = site::AtArea(SouthRim(), area);
+  const Vec2 bays{kBayLength, 0};
+  AddSlabs(ground, {rim.min - bays, rim.max + bays}, {12, 1}, kSlabLevel);
+  AddSlabs(ground, {Vec2{pit.min.x, pit.max.y}, pit.max + Vec2{0, 1}}, {10, 1}, kSlabLevel);
+
+  const Rect road = site::AtArea(CrossRoad(), area);
+  AddDashes(ground, {road.min.x, road.Centre().y}, {road.max.x - kBayLength, road.Centre().y}, 1.6f, kLineWidth,
+            palette::kPaintWhite);
+}
+
+void AddHaulRoadMarkings(MeshBuilder& ground) {
+  constexpr float kKerbWidth = 0.5f;
+  const Rect& road = site::kHaulRoad;
+  const float middle = (site::kTrucksLeave.x + site::kTrucksReturn.x) / 2;
+  const float gateSouth = site::kCityGate.z - site::kCityGateWidth / 2;
+  const float gateNorth = site::kCityGate.z + site::kCityGateWidth / 2;
+  AddDashes(ground, {middle, road.min.y + 2}, {middle, gateSouth}, 1.6f, kLineWidth, palette::kMachineYellow);
+
+  const Rect kerb = Grown(road, -kKerbWidth / 2);
+  ground.Strip({{kerb.min.x, 0, road.min.y}, {kerb.min.x, 0, gateSouth}}, kKerbWidth, palette::kKerb, 0.15f);
+  ground.Strip({{kerb.min.x, 0, gateNorth}, {kerb.min.x, 0, kerb.max.y}, {road.max.x, 0, kerb.max.y}},
+               kKerbWidth, palette::kKerb, 0.15f);
 }
 
 MeshPtr GroundMesh() {
   MeshBuilder ground;
-  for (const Rect& piece : YardGround()) {
-    ground.Plane(OnGround(piece.Centre()), piece.Size(), kPackedEarth);
-  }
-  const float south = site::kHaulRoad.min.y + 2;
-  AddRuts(ground, {{-9, south}, {-9, 12}}, 0.02f);
-  AddRuts(ground, {{-6, south}, {-6, 12}}, 0.02f);
-  for (int area = 0; area < site::kAreaCount; ++area) {
-    const Rect pit = site::PitOutline(area);
-    const float road = pit.max.y + 3.2f;
-    const float east = pit.max.x + 6;
-    AddRuts(ground, {{-3, road}, {east - 3, road}}, 0.02f);
-    for (const float side : {-0.75f, 0.75f}) {
-      ground.Plane({east + side, 0.02f, pit.Centre().y}, {0.45f, pit.Size().y}, kRut);
-    }
-    // A pale lip sets the pit off from the yard.
-    std::vector<Vec3> lip = Corners(Grown(pit, 0.3f), 0.03f);
-    lip.push_back(lip.front());
-    ground.Strip(lip, 0.6f, kVerge);
-  }
+  for (const Rect& piece : YardGround()) ground.Plane(OnGround(piece.Centre()), piece.Size(), palette::kTarmac);
+  AddHaulRoadMarkings(ground);
+  for (int area = 0; area < site::kAreaCount; ++area) AddPitSurround(ground, area);
   return ground.Build();
-}
-
-/// Worn spots and loose stones.
-void AddWear(Object& yard, const MaterialPtr& flat) {
-  constexpr float kAreaPerSpot = 22;
-  constexpr float kLargestSpot = 1.5f;
-  auto& spots = yard.Add<InstanceBatch>(BlotMesh(), flat);
-  Scatter chance(4);
-  for (const Rect& piece : YardGround()) {
-    const Rect inside = Grown(piece, -kLargestSpot);
-    const int count = inside.IsEmpty() ? 0 : static_cast<int>(piece.Size().x * piece.Size().y / kAreaPerSpot);
-    for (int i = 0; i < count; ++i) {
-      const Vec2 at = inside.min + inside.Size() * Vec2{chance.Next(), chance.Next()};
-      const bool isStone = i % 2 == 0;
-      const float size = isStone ? chance.Between(0.15f, 0.3f) : chance.Between(0.7f, kLargestSpot);
-      spots.Add(Compose(OnGround(at, isStone ? 0.035f : 0.01f), FromAngles({0, chance.Between(0, 360), 0}),
-                        Vec3{size}),
-                kPackedEarth.MixedWith(kVerge, isStone ? 1.2f : 0.3f));
-    }
-  }
 }
 
 /// Lines up pieces of `kFenceLength` from one point to another.
@@ -137,7 +176,7 @@ void BuildStores(Object& parent) {
   put(PipeStackMesh(), {23.8f, 22.2f}, 10);
   put(FloodlightMesh(), {27.2f, 18.9f}, 25);
   put(SandHeapMesh(), {31, 22.2f});
-  stores.Plane(OnGround(site::kCamp.Centre(), 0.035f), site::kCamp.Size(), kPackedEarth);
+  AddSlabs(stores, site::kCamp, {10, 2}, 0.035f);
   parent.AddChild("stores").Add<Model>(stores.Build());
 }
 
@@ -153,9 +192,7 @@ std::vector<Rect> YardGround() {
 
 void BuildYard(Object& root) {
   Object& yard = root.AddChild("yard");
-  const MaterialPtr flat = MakeMaterial({.castsShadow = false});
-  yard.Add<Model>(GroundMesh(), flat);
-  AddWear(yard, flat);
+  yard.Add<Model>(GroundMesh(), MakeMaterial({.castsShadow = false}));
   AddFences(yard);
   AddCones(yard);
 }

@@ -6,7 +6,7 @@
 
 namespace pelvaro {
 
-/// The packed earth around the pits, with its barriers, and the fence around the site.
+/// The paved yard around the pits, with its barriers, and the fence around the site.
 void BuildYard(engine::Object& root);
 /// The ground of the camp and what is stacked beside the garage.
 void BuildStores(engine::Object& parent);

@@ -20,6 +20,8 @@ class MainScreenTest : public Playing {
 TEST_F(MainScreenTest, AnUpgradeIsPaidShownAndReportedAtEveryFifthLevel) {
   EnterGame();
   Tap("employeeEarningButton");
+  Wait(0.1);
+  EXPECT_GT(Gui().employeeEarning.button->Owner().LocalScale().x, 1.02f);
   EXPECT_EQ(Economy().earningIndex, 1);
 
   SetCoins(1e12);

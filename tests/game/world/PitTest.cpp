@@ -140,7 +140,7 @@ TEST_F(Digging, ASavedPitComesBackAsItWasLeft) {
     EXPECT_EQ(Layers().layerCount, c.nextLayer);
     EXPECT_EQ(LayersLeftIn(Layers().CurrentArea()), 780 - c.nextLayer);
     EXPECT_EQ(TextOf("depthMeterText"), std::to_string(c.feet));
-    EXPECT_EQ(View().boundaryMax.x > 20, c.farEndInReach);
+    EXPECT_EQ(Layers().cameraController->Boundary().rightTopValue.x > 20, c.farEndInReach);
     Wait(2);
     EXPECT_TRUE(Layers().CurrentArea().outline.Contains({View().Focus().x, View().Focus().z}));
   }
@@ -179,6 +179,24 @@ TEST_F(Digging, GoldenLayersPayFourfoldAndOnlyTheOffersOutlastARelaunch) {
   EXPECT_FALSE(isGolden(50));
   Layers().SetGoldenLayersLimitedOffer(500);
   EXPECT_TRUE(isGolden(779));
+}
+
+TEST_F(Digging, ALayersSecondPartCrumblesAndComesBackWithIt) {
+  EnterGame();
+  LayerScript& layer = *Layers().CurrentArea().layersList[5];
+  Object& far = layer.Owner().Parent()->AddChild("secondPart", {14, 0, 0});
+  layer.secondPart = far;
+  const int setsBefore = CountShowing("chunkSet");
+
+  layer.ShowDestructAbleChunks(0);
+  EXPECT_FALSE(far.IsActive());
+  EXPECT_EQ(CountShowing("chunkSet"), setsBefore + 2);
+  EXPECT_LT(glm::distance(ActiveObjectsNamed("chunkSet").back()->Position(), far.Position()), 0.01f);
+
+  layer.ClearChunks();
+  layer.HideChunkOnStart(true);
+  EXPECT_EQ(CountShowing("chunkSet"), setsBefore);
+  EXPECT_TRUE(far.IsActive());
 }
 
 TEST_F(Digging, TheLeftLimitZoomsOutOnlyWhenItChanges) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/scene/Event.h"
 #include "engine/ui/layout/Box.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class Control : public Component {
 
   /// Whether it turns grey while it is not interactable.
   bool greysOut = true;
+  /// It was pressed while it is not interactable.
+  Event<> refused;
 
  protected:
   friend class PointerRouter;

@@ -48,6 +48,7 @@ void PointerRouter::Begin(Pointer& pointer) {
   pointer.takenByUi = true;
   if (_held) return;
   _held = box->Owner().Find<Control>();
+  if (_held && !_held->IsInteractable()) _held->refused.Raise();
   if (!_held || !_held->IsUsable()) _held = box->Owner().FindAbove<ScrollView>();
   if (_held && !_held->IsUsable()) _held = nullptr;
   _pointerId = pointer.id;

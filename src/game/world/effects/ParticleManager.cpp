@@ -35,6 +35,7 @@ void ParticleManager::OnCreate() {
   Fill(_chunksData, kChunkSets, Owner(), "chunkSet", gameData.layersPrefabForAndroid);
   SpawnChunkParticle();
   Fill(_roadChunks, kRoadPieces, Owner(), "roadChunk", gameData.roadChunk);
+  _roadChunks.Entries().front()->point->SetActive(true);
   Fill(_blockPlacementParticle, kPlacementEffects, Owner(), "blockPlaceParticle",
        gameData.blockPlaceParticle);
   Fill(_textPopUpParticle, kFloatingTexts, Owner().AddChild("CoinsGoUp"), "earningTextPopUp",

@@ -1,0 +1,82 @@
+#include <set>
+
+#include "engine/scene/Time.h"
+#include "game/construction/ConstructionManager.h"
+#include "game/world/layers/LayerManager.h"
+#include "game/world/machines/BullDozerScript.h"
+#include "game/world/machines/MachineManagers.h"
+#include "game/world/machines/TruckScript.h"
+#include "playtest/Bot.h"
+#include "scenes/city/CityPlan.h"
+#include "scenes/world/SitePlan.h"
+#include "support/GameTest.h"
+
+namespace pelvaro {
+namespace {
+
+using namespace engine;
+
+/// Notes, frame by frame, where machines have been that they should not.
+class TrafficWatch : public Component {
+ public:
+  std::set<std::string> trespasses;
+  int unloadingFrames = 0;
+  /// Those of them in which the truck stood in another.
+  int stackedFrames = 0;
+
+ private:
+  void OnLateFrame() override {
+    const MachineManagers& fleet = *MachineManagers::Instance();
+    for (const auto& bulldozer : fleet.bullDozerList) Watch(bulldozer->Owner());
+    std::vector<Vec3> unloading;
+    for (const auto& truck : fleet.loaderTruckList) {
+      const Vec3 at = truck->Owner().Position();
+      if (truck->IsActive()) Watch(truck->Owner());
+      if (truck->truckState == TruckState::None && site::kCity.Contains({at.x, at.z})) unloading.push_back(at);
+    }
+    for (const Vec3& at : unloading) {
+      const auto overlaps = [&](Vec3 other) { return std::abs(at.x - other.x) < 2 && std::abs(at.z - other.z) < 4; };
+      ++unloadingFrames;
+      if (std::ranges::count_if(unloading, overlaps) > 1) ++stackedFrames;
+    }
+  }
+
+  void Watch(const Object& machine) {
+    const int area = LayerManager::Instance()->digAbleLayersCompleted;
+    // Machines are hired in the garage's doors, so only what lies behind those counts.
+    const Rect camp{site::kCamp.min + Vec2{0, 2}, site::kCamp.max};
+    for (const Vec3& corner : {Vec3{-1, 0, -2}, Vec3{1, 0, -2}, Vec3{-1, 0, 2}, Vec3{1, 0, 2}}) {
+      const Vec3 point = machine.ToWorld(corner);
+      const auto keepOut = [&](const Rect& ground, std::string_view name) {
+        if (ground.Contains({point.x, point.z})) trespasses.emplace(name);
+      };
+      for (const city::Lot& lot : city::Plan::Current().lots) keepOut(lot.area, lot.name);
+      keepOut(city::kPark, "park");
+      keepOut(site::AtArea(camp, area), "camp");
+      keepOut(site::kHelipad, "helipad");
+    }
+  }
+};
+
+using Hauling = GameTest;
+
+TEST_F(Hauling, ANewPlayerBuildsTheCityInGoodTimeAndNoMachineDrivesThroughIt) {
+  constexpr double kMinute = 60;
+  Launch();
+  for (int turn = 0; turn < 120 && !MachineManagers::Instance(); ++turn) Autoplay(*this, 1);
+  const auto& watch = MachineManagers::Instance()->Owner().AddChild("watch").Add<TrafficWatch>();
+  const ConstructionManager& construction = *ConstructionManager::Instance();
+
+  Autoplay(*this, 6 * kMinute - Time::Real());
+  EXPECT_GT(construction.CountFinishedBuildings(), 0);
+  Autoplay(*this, 150 * kMinute - Time::Real());
+  EXPECT_EQ(construction.CountFinishedBuildings(), 26);
+  EXPECT_GT(Time::Real(), 45 * kMinute);
+
+  EXPECT_THAT(watch.trespasses, testing::IsEmpty());
+  // The trucks for one piece of road share a stop.
+  EXPECT_LT(watch.stackedFrames, watch.unloadingFrames / 10);
+}
+
+}  // namespace
+}  // namespace pelvaro
