@@ -115,7 +115,9 @@ void AddFreshLaneTop(MeshBuilder& mesh, const Cut& cut, Color color, unsigned se
     if (find < 0.08f) {
       mesh.Lump(place + kUp * 0.2f, {0.5f, 0.36f, 0.4f}, palette::kRock.Lighter(0.35f), seed + i);
     } else if (find < 0.5f) {
-      mesh.Push(place, {0, chance.Between(0, 360), 0}, Vec3{chance.Between(0.65f, 1.05f)}).Append(*clod).Pop();
+      mesh.Push(place, {0, chance.Between(0, 360), 0}, Vec3{chance.Between(0.65f, 1.05f)})
+          .Append(*clod)
+          .Pop();
     }
   }
 }

@@ -14,14 +14,23 @@ namespace {
 using namespace engine;
 
 constexpr Stratum kStrata[] = {
-    {pit::kRimLevel, -6, Rgb(0xA9694A)}, {-6, -4, palette::kSand}, {-4, 0, Rgb(0xCC704A)},
-    {0, 1, Rgb(0xD39A68)},  {1, 5, palette::kSand},
-    {5, 9, palette::kClay},  {9, 11, Rgb(0xF0C996)},
-    {11, 15, Rgb(0xCC704A)}, {15, 19, Rgb(0xA9694A)},
-    {19, 22, Rgb(0xDDAE7E)}, {22, 26, palette::kRock},
-    {26, 30, Rgb(0xD3C6B4)}, {30, 35, Rgb(0x8794AC)},
-    {35, 38, Rgb(0xC98F86)}, {38, 43, Rgb(0x9A7FA8)},
-    {43, 47, Rgb(0x6FA5A8)}, {47, pit::kLevels, Rgb(0x6F6AA0)},
+    {pit::kRimLevel, -6, Rgb(0xA9694A)},
+    {-6, -4, palette::kSand},
+    {-4, 0, Rgb(0xCC704A)},
+    {0, 1, Rgb(0xD39A68)},
+    {1, 5, palette::kSand},
+    {5, 9, palette::kClay},
+    {9, 11, Rgb(0xF0C996)},
+    {11, 15, Rgb(0xCC704A)},
+    {15, 19, Rgb(0xA9694A)},
+    {19, 22, Rgb(0xDDAE7E)},
+    {22, 26, palette::kRock},
+    {26, 30, Rgb(0xD3C6B4)},
+    {30, 35, Rgb(0x8794AC)},
+    {35, 38, Rgb(0xC98F86)},
+    {38, 43, Rgb(0x9A7FA8)},
+    {43, 47, Rgb(0x6FA5A8)},
+    {47, pit::kLevels, Rgb(0x6F6AA0)},
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr float kCornerCut = 1.4f;
 /// How far a truck has come when it has swung round into the other lane.
 constexpr float kTurningRoom = 1;
 constexpr float kDrivingLevel = streets::kRoadLevel - 0.02f;
-// From the middle of a street. An unloading truck faces north, so it stands across a street that runs along x.
+// From the middle of a street. An unloading truck faces north, so it stands across a street that runs along
+// x.
 constexpr std::array kStopsAcross{-1.3f, -3.9f, 1.3f, -6.5f, 3.9f, 6.5f};
 constexpr std::array kStopsAlong{2.15f, -2.15f, 6.45f, -6.45f};
 /// How far a truck drives while it changes to the other side of the road.

@@ -44,9 +44,9 @@ bool PitView::SubmitTopLayer(DrawList& list, int field, int lane) const {
     if (!layer.IsActive()) continue;
     const bool golden = layer.IsGolden();
     const auto& plain = _looks->lanes[group];
-    list.Add(golden ? _looks->goldenLanes[group] : plain[lane % plain.size()], golden ? _looks->gold : _looks->earth,
-             Owner().WorldMatrix() * Compose({0, 0, pit::LaneZ(lane)}), lane % 2 == 0 ? kWhite : kOddLaneTint,
-             &layer);
+    list.Add(golden ? _looks->goldenLanes[group] : plain[lane % plain.size()],
+             golden ? _looks->gold : _looks->earth, Owner().WorldMatrix() * Compose({0, 0, pit::LaneZ(lane)}),
+             lane % 2 == 0 ? kWhite : kOddLaneTint, &layer);
     return true;
   }
   return false;

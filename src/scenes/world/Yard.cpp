@@ -70,8 +70,8 @@ void AddBays(MeshBuilder& ground) {
   constexpr float kSide = pit::kWidth / 2;
   constexpr float kHazardWidth = 0.55f;
   AddSlabs(ground, {{-kBayLength, -kSide}, {0, kSide}}, {1, pit::kLanes}, kSlabLevel);
-  AddDashes(ground, {-kHazardWidth / 2, -kSide}, {-kHazardWidth / 2, kSide}, pit::kLaneWidth / 3, kHazardWidth,
-            palette::kMachineYellow, palette::kTyre);
+  AddDashes(ground, {-kHazardWidth / 2, -kSide}, {-kHazardWidth / 2, kSide}, pit::kLaneWidth / 3,
+            kHazardWidth, palette::kMachineYellow, palette::kTyre);
   for (int lane = 0; lane < pit::kLanes; ++lane) {
     const float z = pit::LaneZ(lane);
     ground.Strip({{-2.9f, kPaintLevel, z - 0.55f}, {-2.2f, kPaintLevel, z}, {-2.9f, kPaintLevel, z + 0.55f}},
@@ -104,8 +104,8 @@ void AddPitSurround(MeshBuilder& ground, int area) {
   AddSlabs(ground, {Vec2{pit.min.x, pit.max.y}, pit.max + Vec2{0, 1}}, {10, 1}, kSlabLevel);
 
   const Rect road = site::AtArea(CrossRoad(), area);
-  AddDashes(ground, {road.min.x, road.Centre().y}, {road.max.x - kBayLength, road.Centre().y}, 1.6f, kLineWidth,
-            palette::kPaintWhite);
+  AddDashes(ground, {road.min.x, road.Centre().y}, {road.max.x - kBayLength, road.Centre().y}, 1.6f,
+            kLineWidth, palette::kPaintWhite);
 }
 
 void AddHaulRoadMarkings(MeshBuilder& ground) {
@@ -124,7 +124,8 @@ void AddHaulRoadMarkings(MeshBuilder& ground) {
 
 MeshPtr GroundMesh() {
   MeshBuilder ground;
-  for (const Rect& piece : YardGround()) ground.Plane(OnGround(piece.Centre()), piece.Size(), palette::kTarmac);
+  for (const Rect& piece : YardGround())
+    ground.Plane(OnGround(piece.Centre()), piece.Size(), palette::kTarmac);
   AddHaulRoadMarkings(ground);
   for (int area = 0; area < site::kAreaCount; ++area) AddPitSurround(ground, area);
   return ground.Build();

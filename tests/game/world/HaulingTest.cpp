@@ -32,10 +32,13 @@ class TrafficWatch : public Component {
     for (const auto& truck : fleet.loaderTruckList) {
       const Vec3 at = truck->Owner().Position();
       if (truck->IsActive()) Watch(truck->Owner());
-      if (truck->truckState == TruckState::None && site::kCity.Contains({at.x, at.z})) unloading.push_back(at);
+      if (truck->truckState == TruckState::None && site::kCity.Contains({at.x, at.z}))
+        unloading.push_back(at);
     }
     for (const Vec3& at : unloading) {
-      const auto overlaps = [&](Vec3 other) { return std::abs(at.x - other.x) < 2 && std::abs(at.z - other.z) < 4; };
+      const auto overlaps = [&](Vec3 other) {
+        return std::abs(at.x - other.x) < 2 && std::abs(at.z - other.z) < 4;
+      };
       ++unloadingFrames;
       if (std::ranges::count_if(unloading, overlaps) > 1) ++stackedFrames;
     }
