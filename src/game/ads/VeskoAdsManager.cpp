@@ -262,7 +262,11 @@ void VeskoAdsManager::ShowVideo(RewardedPlacementName placement, CallBack reward
     Guarded([&] { RunIfGiven(reward); });
     NotifyRewardedClosed(true);
   };
-  VeskoRewardedAdManager::ShowMaxRewarded(placement, success, [this] { NotifyRewardedClosed(false); });
+  const auto noVideo = [this] {
+    NotifyRewardedClosed(false);
+    videoUnavailable.Raise();
+  };
+  VeskoRewardedAdManager::ShowMaxRewarded(placement, success, noVideo);
 }
 
 void VeskoAdsManager::BeginRewardedAd() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Singleton.h"
 #include "game/ads/AdBreakWarning.h"
 #include "game/sdk/CallBack.h"
@@ -42,9 +43,9 @@ class VeskoAdsManager : public engine::Component, public engine::Singleton<Vesko
   bool TryShowPanelCloseInterstitial();
   void BlockInterstitialsForAppOpenWindow();
 
-  /// The tap on the warning's "Cross": stops the countdown and opens the remove-ads offer.
   /// Takes the remove-ads pack.
   static void BuyNoMoreAd();
+  /// The tap on the warning's "Cross": stops the countdown and opens the remove-ads offer.
   void CloseAdTimer();
   void OnRemoveAdsPanelOpened();
   void OnRemoveAdsPanelClosed();
@@ -68,6 +69,8 @@ class VeskoAdsManager : public engine::Component, public engine::Singleton<Vesko
 
   AdBreakWarning warning;
   engine::Ref<engine::Object> removeAdsPanel;
+  /// A video was asked for, and none could be shown.
+  engine::Event<> videoUnavailable;
   /// Only in a debug build.
   bool logTimerDiagnostics = true;
   float timerDebugInterval = 2;

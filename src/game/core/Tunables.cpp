@@ -10,15 +10,16 @@ namespace {
 
 bool IsPositive(const TunableValue& value) { return CarriesData(value); }
 
-bool IsNumberList(const TunableValue& value) {
-  return engine::ParseIntList(std::get<std::string>(value)).has_value();
+bool IsListOfAtLeast(int least, const TunableValue& value) {
+  const auto list = engine::ParseIntList(std::get<std::string>(value));
+  return list && std::ranges::all_of(*list, [least](int entry) { return entry >= least; });
 }
 
+/// A negative reward would put the player in debt, and a negative price would pay out.
+bool IsNumberList(const TunableValue& value) { return IsListOfAtLeast(0, value); }
+
 /// For lists whose entries are divided by.
-bool IsListOfPositives(const TunableValue& value) {
-  const auto list = engine::ParseIntList(std::get<std::string>(value));
-  return list && std::ranges::all_of(*list, [](int entry) { return entry > 0; });
-}
+bool IsListOfPositives(const TunableValue& value) { return IsListOfAtLeast(1, value); }
 
 }  // namespace
 

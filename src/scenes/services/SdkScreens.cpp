@@ -3,6 +3,7 @@
 #include "art/widgets/Kit.h"
 #include "game/ads/AdBreakCross.h"
 #include "game/ads/VeskoAdsManager.h"
+#include "game/screens/effects/DisableObject.h"
 #include "game/sdk/InternetChecker.h"
 #include "game/sdk/PrivacyPolicy.h"
 
@@ -19,6 +20,8 @@ constexpr int kAdBreakOrder = 50;
 constexpr int kPrivacyOrder = 60;
 constexpr int kNoInternetOrder = 200;
 
+constexpr float kNoticeSeconds = 2.5f;
+
 Object& BuildWarning(Canvas& canvas) {
   Plate& card = AddPlate(canvas, "timerObject", Card(48)).At(Anchor::Top, 0, -440).Sized(640, 210).Hidden();
   card.Frame().blocksPointer = true;
@@ -27,6 +30,16 @@ Object& BuildWarning(Canvas& canvas) {
   AddLabel(card, "secondsText", "", Heading(54)).At(74, 42).Sized(390, 84);
   SliderBar(card, "timerSlider", kOrange, false).At(84, -38).Sized(410, 60);
   CloseButton(card, "Cross").At(Anchor::TopRight, -8, -8);
+  return card.Owner();
+}
+
+/// Answers a tap on a video button that finds no video. It takes no presses, and goes by itself.
+Object& BuildNoVideoNotice(Canvas& canvas) {
+  Plate& card = AddPlate(canvas, "noVideoNotice", Card(48)).At(Anchor::Top, 0, -124).Sized(720, 170).Hidden();
+  SpringIn(card);
+  card.Owner().Add<DisableObject>().deactiveTime = kNoticeSeconds;
+  AddImage(card, "icon", "television").At(Anchor::Left, 96, 8).Sized(124);
+  AddLabel(card, "text", Localised("NoVideoYet"), Prose(38)).Inset(180, 16, 32, 28).Aligned(Align::Left);
   return card.Owner();
 }
 
@@ -56,6 +69,8 @@ void BuildAdBreakScreens(VeskoAdsManager& policy) {
   Canvas& canvas = AddCanvas(policy, "adBreakCanvas", kAdBreakOrder);
   policy.warning.timerObject = BuildWarning(canvas);
   policy.removeAdsPanel = BuildRemoveAdsOffer(canvas);
+  Object& notice = BuildNoVideoNotice(canvas);
+  policy.videoUnavailable.Subscribe(notice, [&notice] { notice.SetActive(false).SetActive(true); });
 }
 
 void BuildInternetChecker(Object& root) {

@@ -6,7 +6,7 @@ namespace pelvaro {
 
 class VeskoAdsManager;
 
-/// The ad-break warning and the remove-ads offer that it opens, wired to the policy.
+/// The ad-break warning, the remove-ads offer that it opens and the no-video notice, wired to the policy.
 void BuildAdBreakScreens(VeskoAdsManager& policy);
 
 // Templates.

@@ -46,7 +46,6 @@ void BuildAnalytics(Object& scene) {
 }
 
 void BuildAds(Object& scene) {
-  scene.AddChild("DravenorSdkManager").Add<DravenorSdkManager>();
   scene.AddChild("ByteBrewAnalytics").Add<ByteBrewAnalytics>();
   BuildAdBreakScreens(scene.AddChild("VeskoAdsManager").Add<VeskoAdsManager>());
   scene.AddChild("TryAppOpen").Add<TryAppOpen>();
@@ -76,6 +75,8 @@ void BuildLaunchObjects(Object& scene) {
 }
 
 void BuildServiceObjects(Object& scene) {
+  // Before the analytics hub: GameAnalytics tracks the mediated impressions only if the manager starts it.
+  scene.AddChild("DravenorSdkManager").Add<DravenorSdkManager>();
   BuildAnalytics(scene);
   BuildAds(scene);
   BuildReminders(scene);

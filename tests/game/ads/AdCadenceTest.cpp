@@ -220,6 +220,28 @@ TEST_F(Playing, AVideoPaysWhenItClosesAndCannotBeClosedEarly) {
   EXPECT_EQ(CountEvents(":FreeGems:RV"), 2);
 }
 
+TEST_F(Playing, ATapThatFindsNoVideoPaysNothingAndSaysSo) {
+  Tune("is_offline_earning_active", 1);
+  EnterGame();
+  // The second absence is the first that pays, and its offer opens before the videos have loaded.
+  Relaunch(3600);
+  Relaunch(3600);
+  Wait(2);
+
+  Tap("adsOfflineButton");
+  Wait(1);
+  Look("noVideo");
+  EXPECT_TRUE(IsShowing("noVideoNotice"));
+  ExpectTextsFitInEveryLanguage();
+  Wait(2);
+  EXPECT_FALSE(IsShowing("noVideoNotice"));
+  EXPECT_EQ(CountEvents("ad_rewarded_shown"), 0);
+
+  WatchVideo("adsOfflineButton");
+  EXPECT_FALSE(IsShowing("noVideoNotice"));
+  EXPECT_EQ(CountEvents("ad_rewarded_shown"), 1);
+}
+
 TEST_F(Playing, EachUpgradeCanBeHadForAVideo) {
   EnterGame();
   for (const char* line : {"Count", "Speed", "Earning"}) {

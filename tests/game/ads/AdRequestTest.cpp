@@ -21,6 +21,8 @@ class AdRequests : public ServicesTest {
                              Noting(name + "fail"));
   }
 
+  void RequestBackfillVideo() { Sdk().ShowAdmobRewardedVideoAd(Noting("success"), Noting("fail")); }
+
   int LoadsOf(const char* service, const char* unit) const {
     return static_cast<int>(std::ranges::count(Events(service, "load"), nlohmann::json{{"unit", unit}}));
   }
@@ -37,7 +39,7 @@ TEST_F(AdRequests, EndInExactlyOneCallbackWhicheverServiceIsSlowFailingOrSilent)
       {"max",
        [&] { Sdk().ShowRewardedVideoAd(RewardedPlacementName::Claim, Noting("success"), Noting("fail")); }},
       {"admob", [&] { Sdk().ShowAdMobInterstitialAd(Noting("success"), Noting("fail")); }},
-      {"admob", [&] { Sdk().ShowAdmobRewardedVideoAd(Noting("success"), Noting("fail")); }},
+      {"admob", [&] { RequestBackfillVideo(); }},
   };
   for (const auto& [call, usual] : working.calls) {
     for (const CallScript script :
@@ -95,6 +97,46 @@ TEST_F(AdRequests, FailedLoadsBackOffUpToAMinuteAndASuccessStartsAfresh) {
     CloseAd();
     expectNextLoadAfter(2);
   }
+}
+
+TEST_F(AdRequests, ABackfillVideoPaysOnlyWhenItClosesWithinThreeSecondsOfItsReward) {
+  StartWithAdsLoaded();
+  for (const auto& [secondsToClose, outcome] : {std::pair{2.7, "success"}, std::pair{3.3, "fail"}}) {
+    outcomes.clear();
+    RequestBackfillVideo();
+    ASSERT_TRUE(WaitUntil([] { return IsShowing("closeAdButton"); }, 4));
+    // As on a device whose ads do not stop the game's clock.
+    App::Current().Uncover();
+    Wait(secondsToClose);
+    App::Current().Cover();
+    CloseAd();
+    Wait(6);
+    EXPECT_THAT(outcomes, ElementsAre(outcome));
+    EXPECT_TRUE(Sdk().IsAdMobRewardedVideoAvailable()) << "a reward brings a reload either way";
+  }
+}
+
+TEST_F(AdRequests, ABackfillVideoClosedBeforeItsRewardRunsNoCallbackAndTheNextRequestReloads) {
+  StartWithAdsLoaded();
+  RequestBackfillVideo();
+  Wait(1);
+  // The test card holds this button back until the reward; a real ad need not.
+  Scenes::Overlay().Find("closeAdButton")->SetActive(true);
+  Scenes::Overlay().Find("playback")->SetActive(false);
+  CloseAd();
+  Wait(30);
+  EXPECT_EQ(Count("admob", "reward_earned"), 0);
+  EXPECT_THAT(outcomes, IsEmpty());
+  EXPECT_EQ(LoadsOf("admob", "local-admob-rewarded"), 1);
+
+  RequestBackfillVideo();
+  EXPECT_THAT(outcomes, ElementsAre("fail"));
+  Wait(1);
+  RequestBackfillVideo();
+  Wait(10);
+  EXPECT_THAT(outcomes, ElementsAre("fail")) << "the earlier close does not count for this video";
+  CloseAd();
+  EXPECT_THAT(outcomes, ElementsAre("fail", "success"));
 }
 
 TEST_F(AdRequests, ANewerOneReplacesTheCallbacksOfAnOlder) {

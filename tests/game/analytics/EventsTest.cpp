@@ -70,6 +70,8 @@ TEST_F(Analytics, PlayTimeIsReportedEveryTwoMinutes) {
 
 TEST_F(Analytics, APaidVideoReachesEveryServiceOnce) {
   StartWithAdsLoaded();
+  EXPECT_THAT(Events("gameanalytics", "watch_impressions"),
+              testing::Contains(json{{"network", "max"}}).Times(1));
   ForgetEvents();
   Sdk().ShowRewardedVideoAd(RewardedPlacementName::Claim, {}, {});
   CloseAd();

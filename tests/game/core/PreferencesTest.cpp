@@ -70,11 +70,10 @@ TEST_F(PreferencesTest, RemoteValuesFollowEachRowsRules) {
 }
 
 TEST_F(PreferencesTest, UnusableValuesGiveAWarningAndTheBuiltInDefault) {
-  const std::pair<const char*, TunableValue> cases[] = {{"offline_per_min_factor", 0.0f},
-                                                        {"offline_max_limit_hours", INFINITY},
-                                                        {"live_gems_required", "50,lots"},
-                                                        {"build_complete_gems_time_min", "5,0"},
-                                                        {"bonus_speed", "on"}};
+  const std::pair<const char*, TunableValue> cases[] = {
+      {"offline_per_min_factor", 0.0f},        {"offline_max_limit_hours", INFINITY},
+      {"live_gems_required", "50,lots"},       {"buildings_complete_gems", "5,-10"},
+      {"build_complete_gems_time_min", "5,0"}, {"bonus_speed", "on"}};
   for (const auto& [key, value] : cases) {
     Row(key).ApplyDefault(value);
     EXPECT_EQ(Row(key).Get(Preferences::Instance()), Row(key).BuiltIn());

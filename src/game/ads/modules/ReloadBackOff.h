@@ -4,8 +4,7 @@
 
 namespace pelvaro {
 
-/// The wait before an ad is asked for again: 2, 4, 8, 16 and 32 s after consecutive failures, then always 64
-/// s.
+/// The wait before an ad is asked for again: 2 s after a failure, doubling with each further one up to 64 s.
 class ReloadBackOff {
  public:
   /// Counts one more failure.
