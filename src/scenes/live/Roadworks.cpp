@@ -25,6 +25,8 @@ constexpr int kRoadPieces = 8;
 constexpr float kPieceLength = 3.2f;
 constexpr float kPieceWidth = 4;
 constexpr int kSodsInLane = 4;
+/// The turf lies on the ridges of the first level.
+constexpr float kLooseEarthDepth = 0.3f;
 
 MeshPtr GravelMesh(Vec3 base, Vec3 radii) {
   return MeshBuilder().Lump(base, radii, kAsphalt.Lighter(0.12f), 5, 1, 0.12f).Build();
@@ -115,7 +117,8 @@ void BuildTurf(Object& root, LayerManager& layers) {
   turf.Around(3, [&] { turf.Cone({0, 0.1f, 0.1f}, {0, 0.65f, 0.3f}, 0.1f, 0, kLeaf, 3); });
   const MeshPtr sod = turf.Build();
 
-  Object& cover = root.AddChild("surfacePatches", {site::kFirstPit.min.x, 0, site::kFirstPit.Centre().y});
+  Object& cover = root.AddChild("surfacePatches", {site::kFirstPit.min.x, pit::TopOf(0) + kLooseEarthDepth,
+                                                   site::kFirstPit.Centre().y});
   cover.Add<TurfCover>(layers);
   auto& manager = cover.Add<PatchesManager>();
   manager.parent = cover;
@@ -124,8 +127,8 @@ void BuildTurf(Object& root, LayerManager& layers) {
   Scatter chance(9);
   for (int lane = 0; lane < pit::kLanes; ++lane) {
     for (float i = 0; i < kSodsInLane; ++i) {
-      Object& group =
-          cover.AddChild("patches", {2.4f + i * 2.7f + chance.Between(0, 2), 0, pit::LaneZ(lane)});
+      Object& group = cover.AddChild(
+          "patches", {pit::RampAt(0) + 1.6f + i * 2.4f + chance.Between(0, 1.8f), 0, pit::LaneZ(lane)});
       BuildPatchGroup(group, sod, 1, 0.85f);
       manager.patchesOfFirstLayer.emplace_back(group);
     }
