@@ -64,8 +64,6 @@ inline const engine::Rect kRoadworks{{11, 27.5f}, {40, 40.5f}};
 
 /// The city draws its own ground over all of this, and the site and the countryside stay out of it.
 inline const engine::Rect kCity{{-187, -132}, {-11, 50}};
-/// A lot about here is whole in the opening view.
-inline const engine::Vec3 kFirstLot{-19, 0, 19};
 /// The middle of the street that leaves the haul road westwards.
 inline const engine::Vec3 kCityGate{-11, 0, 8};
 inline constexpr float kCityGateWidth = 6;

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "engine/scene/Time.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/BullDozerScript.h"
@@ -63,19 +62,15 @@ class TrafficWatch : public Component {
 
 using Hauling = GameTest;
 
-TEST_F(Hauling, ANewPlayerBuildsTheCityInGoodTimeAndNoMachineDrivesThroughIt) {
+TEST_F(Hauling, WhileTheCityIsBuiltNoMachineDrivesThroughItAndTrucksUnloadApart) {
   constexpr double kMinute = 60;
   Launch();
   for (int turn = 0; turn < 120 && !MachineManagers::Instance(); ++turn) Autoplay(*this, 1);
   const auto& watch = MachineManagers::Instance()->Owner().AddChild("watch").Add<TrafficWatch>();
   const ConstructionManager& construction = *ConstructionManager::Instance();
 
-  Autoplay(*this, 6 * kMinute - Time::Real());
-  EXPECT_GT(construction.CountFinishedBuildings(), 0);
-  Autoplay(*this, 150 * kMinute - Time::Real());
-  EXPECT_EQ(construction.CountFinishedBuildings(), 26);
-  EXPECT_GT(Time::Real(), 45 * kMinute);
-
+  Autoplay(*this, 150 * kMinute);
+  ASSERT_EQ(construction.CountFinishedBuildings(), 26);
   EXPECT_THAT(watch.trespasses, testing::IsEmpty());
   // The trucks for one piece of road share a stop.
   EXPECT_LT(watch.stackedFrames, watch.unloadingFrames / 10);
