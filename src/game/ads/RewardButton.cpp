@@ -22,7 +22,6 @@
 namespace pelvaro {
 namespace {
 
-constexpr int kFreeGems = 15;
 constexpr float kVibrationMilliseconds = 5;
 
 void Grant(RewardType type) {
@@ -30,7 +29,7 @@ void Grant(RewardType type) {
   switch (type) {
     case LevelUpX5Bonus: return GamePlayGui::Instance()->levelUpPanel->GiveRewardWithRewardedVideo();
     case PermanentEarning: return PermanentEarningBonus::Instance()->RewardedToUser();
-    case FreeGems: return GameManager::Instance()->UpdateDiamonds(kFreeGems);
+    case FreeGems: return GameManager::Instance()->UpdateDiamonds(RewardButton::kFreeGems);
     case VipBonus: return GamePlayGui::Instance()->vipPanel->CollectClick();
     case OfflineX5Bonus: return GamePlayGui::Instance()->offlineBonusManager->GetX5RewardWithRv();
     case buildingGems: return GamePlayGui::Instance()->buildingsGemPanel->GiveRewardWithAdd();
@@ -106,6 +105,11 @@ void RewardButton::InterstitialVideoAd() {
 }
 
 void RewardButton::Rewarded() { Pay(myRewardType); }
+
+void RewardButton::RewardWithoutVideo() {
+  Grant(myRewardType);
+  vibrationManager::vibration(kVibrationMilliseconds, ImpactFeedback::Medium);
+}
 
 void RewardButton::EnableMe() {
   myButton->SetInteractable(true);

@@ -13,11 +13,16 @@ namespace pelvaro {
 /// paid when the video has closed, even if the button is gone by then.
 class RewardButton : public engine::Component {
  public:
+  /// What a video in the shop pays.
+  static constexpr int kFreeGems = 15;
+
   void WatchRewardedVideo();
   /// Pays for an interstitial instead, or at once when ads are removed.
   void InterstitialVideoAd();
   /// Pays now.
   void Rewarded();
+  /// Pays a VIP, and reports no ad since none was shown.
+  void RewardWithoutVideo();
 
   void EnableMe();
   void DisableMe();

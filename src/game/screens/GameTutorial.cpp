@@ -73,9 +73,14 @@ void GameTutorial::OnStart() {
 }
 
 void GameTutorial::OnFrame() {
-  guides->SetActive(!welcomePanel->IsActive() && !GameManager::Instance()->isPanelOpen);
+  guides->SetActive(!IsAnyPanelShowing());
   const Pointer* pointer = Input::Current().Primary();
   if (pointer && pointer->phase == Pointer::Phase::Began && tapTapTutorial->IsActive()) CountTap();
+}
+
+bool GameTutorial::IsAnyPanelShowing() const {
+  return welcomePanel->IsActive() || GameManager::Instance()->isPanelOpen ||
+         std::ranges::any_of(overPanels->Children(), [](const auto& panel) { return panel->IsActive(); });
 }
 
 void GameTutorial::OnDisable() {
@@ -208,7 +213,7 @@ void GameTutorial::TutorialIsCompleted() {
 }
 
 void GameTutorial::ShowGuide(Object& guide) {
-  for (const auto& panel : hideOtherPanel) panel->SetActive(false);
+  for (const auto& panel : hideOtherPanel) HideCommonPanel(*panel);
   GamePlayGui::Instance()->HidePopUp();
   guide.SetActive(true);
   CallAttention(kGuideSoundDelay);
@@ -222,8 +227,10 @@ void GameTutorial::HideGuide(Object& guide) {
 
 void GameTutorial::CallAttention(double delay) {
   GetVolumeDownBgSound();
-  After(delay, [] { SoundManager::Instance()->PlayTutorialSound(); });
+  After(delay, playTutorialBgSound);
 }
+
+void GameTutorial::playTutorialBgSound() { SoundManager::Instance()->PlayTutorialSound(); }
 
 void GameTutorial::GetVolumeDownBgSound() { FadeMusic(kQuietMusic, kFadeDownSeconds); }
 

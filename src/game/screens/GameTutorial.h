@@ -36,6 +36,8 @@ class GameTutorial : public engine::Component {
   void HideProfitDoublePanel();
 
   void ActiveSkipButton() const { skipButton->SetActive(true); }
+  static void HideCommonPanel(engine::Object& panel) { panel.SetActive(false); }
+  static void playTutorialBgSound();
   void GetVolumeDownBgSound();
   void GetVolumeHighBgSound();
   int TapCount() const { return _tapCounter; }
@@ -52,6 +54,8 @@ class GameTutorial : public engine::Component {
   engine::Ref<engine::Object> superActivateFreeButton;
   /// The other ways out of the super bulldozers' popup, which make room for the free one.
   std::vector<engine::Ref<engine::Object>> superUsualButtons;
+  /// Holds the popups that show beside the stack.
+  engine::Ref<engine::Object> overPanels;
   /// Popups beside the stack that a guide puts away.
   std::vector<engine::Ref<engine::Object>> hideOtherPanel;
 
@@ -62,6 +66,7 @@ class GameTutorial : public engine::Component {
   void OnFrame() override;
   void OnDisable() override;
 
+  bool IsAnyPanelShowing() const;
   void ShowWelcomePanel();
   void ShowHireTutorial();
   void ShowLevelUpTutorial();

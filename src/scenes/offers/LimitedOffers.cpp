@@ -34,6 +34,18 @@ void AddWorthSticker(Parent parent, const OfferLook& look, Anchor corner, Vec2 p
   sticker.Owner().SetLocalAngles({0, 0, 10});
 }
 
+/// The price that the offer is compared with, struck through, after the currency sign of the real one.
+Layout& AddOldPrice(const Shop& shop, Parent parent, const OfferLook& look, const TextStyle& style) {
+  const std::string& price = PriceOf(look.pack).text;
+  Layout& row = AddRow(parent, "comparison", 2);
+  AddLabel(row, "currency", price.substr(0, price.find_first_of("0123456789")), style)
+      .Aligned(Align::Right)
+      .Sized(style.size, 80);
+  Label& number = OldPrice(row, "oldPrice", style).Aligned(Align::Left).Sized(3 * style.size, 80);
+  shop.packs.inAppPriceText.push_back({number, look.pack, look.worth});
+  return row;
+}
+
 void BuildPanel(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
   Popup card(shop.screen.overPanels, look.name + "Panel", Localised(look.title), look.color);
   offer.limitedOfferPanel = card.Add<BasePanel>();
@@ -46,8 +58,7 @@ void BuildPanel(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
     offer.tabs.emplace_back(row);
     offer.ticks.emplace_back(row.Find("tick"));
   }
-  shop.packs.inAppPriceText.push_back(
-      {OldPrice(card.Actions(), "oldPrice", Heading(56, kSoftBrown)).Sized(220, 90), look.pack, look.worth});
+  AddOldPrice(shop, card.Actions(), look, Heading(56, kSoftBrown)).Sized(230, 90);
   const int index = static_cast<int>(look.pack) - static_cast<int>(Pack::HandfulOfGems);
   Button& take = shop.PriceButton(card.Actions(), look.pack).Sized(440, 150);
   take.OnClick([&packs = shop.packs, index] { packs.BuyGemPack(index); }).Owner().Add<Shine>();
@@ -63,9 +74,7 @@ void BuildShopTab(const Shop& shop, LimitedOffer& offer, const OfferLook& look) 
   BenefitLines(tab, look.benefits, look.color, 112).Inset(410, 140, 28, 190);
   AddWorthSticker(tab, look, Anchor::TopLeft, {130, -180});
   offer.timers.emplace_back(TimerTag(tab, "offerTimer").At(Anchor::BottomLeft, 204, 104));
-  Label& oldPrice =
-      OldPrice(tab, "oldPrice", OnColor(48, look.color)).At(Anchor::BottomRight, -510, 104).Sized(190, 80);
-  shop.packs.inAppPriceText.push_back({oldPrice, look.pack, look.worth});
+  AddOldPrice(shop, tab, look, Heading(48, Ink(look.color))).At(Anchor::BottomRight, -516, 104).Sized(200, 80);
   Button& open = shop.PriceButton(tab, look.pack).At(Anchor::BottomRight, -216, 104).Sized(370, 136);
   open.OnClick(offer, &LimitedOffer::ClickLimitedOfferButtonFromShop)
       .Owner()

@@ -31,7 +31,7 @@ VideoOrVip VideoOrVipButton(const MainScreen& screen, Parent parent, const std::
   Box& place = AddBox(parent, "videoOrVip").Sized(400, 140);
   Button& ads = VideoButton(place, "ads" + name + "Button", reward, caption).Inset(0);
   Button& vip = VipButton(place, "vip" + name + "Button", caption).Inset(0).Hidden();
-  vip.OnClick(ads.Owner().Get<RewardButton>(), &RewardButton::Rewarded);
+  vip.OnClick(ads.Owner().Get<RewardButton>(), &RewardButton::RewardWithoutVideo);
   screen.gui.vipManager->swappedButtons.push_back({ads.Owner(), vip.Owner()});
   return {place, ads, vip};
 }

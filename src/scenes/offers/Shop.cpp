@@ -7,9 +7,7 @@
 #include "game/offers/shop/ShopManager.h"
 #include "game/offers/shop/ShopPanel.h"
 #include "game/offers/vip/VipFreebie.h"
-#include "game/offers/vip/VipSubscriptionManager.h"
 #include "game/screens/GamePlayGui.h"
-#include "scenes/services/VideoButton.h"
 
 namespace pelvaro {
 
@@ -24,26 +22,21 @@ constexpr float kWidth = 1060;
 constexpr float kTopMargin = 232;
 constexpr float kBottomMargin = 156;
 
-/// Keeps the rows of a column exactly as tall as its box, by stretching each in proportion to its own height.
-class RowStretcher : public Component {
+constexpr const char* kShelf = "shelf";
+
+/// Keeps the rows of a column exactly as tall as its box. The shelves share what is over or lacking, since
+/// their pictures grow and shrink with them.
+class ShelfStretcher : public Component {
   void OnLateFrame() override {
     const auto& column = Owner().Get<Layout>();
     const Vec2 size = column.Frame().Size();
     const float slack = size.y - column.ContentSize(size).y;
     if (std::abs(slack) < 0.5f) return;
-
-    const auto rows = PlaceChildren(column.Frame(), size);
-    float now = 0, designed = 0;
-    for (const Placement& row : rows) {
-      now += row.size.y;
-      designed += _designedHeights.try_emplace(row.box, row.size.y).first->second;
-    }
-    for (const Placement& row : rows) {
-      row.box->SetSize({row.box->OwnSize().x, _designedHeights[row.box] * (now + slack) / designed});
-    }
+    auto shelves = PlaceChildren(column.Frame(), size);
+    std::erase_if(shelves, [](const Placement& row) { return row.box->Owner().Name() != kShelf; });
+    const Vec2 share{0, slack / static_cast<float>(shelves.size())};
+    for (const Placement& shelf : shelves) shelf.box->SetSize(shelf.box->OwnSize() + share);
   }
-
-  std::map<const Box*, float> _designedHeights;
 };
 
 Object& BuildAdsRemovedPanel(const Shop& shop) {
@@ -66,16 +59,6 @@ ShopManager& BuildRemoveAdsQuestion(const Shop& shop) {
   return manager;
 }
 
-void BuildFreeGemsRow(const Shop& shop) {
-  const RowParts row = ListRow(shop.content, "vipGems", "gems_1",
-                               Localised("VipGems", FreeVipGemsTimer::kGems), Localised("VipGemsText"));
-  Box& usual = AddBox(row.action, "usualButtons");
-  VipButton(usual, "vipOnlyButton", "VIP").Inset(8).SetInteractable(false);
-  shop.screen.gui.vipManager->gemsCardWithAds =
-      VideoButton(usual, "freeGemsVideoButton", RewardType::FreeGems).Inset(0).Owner();
-  Shop::OfferFreely(row.row.Owner().Add<FreeVipGemsTimer>(), "VipGems", usual, 22);
-}
-
 }  // namespace
 
 Box& Shop::Heading(const char* key, Color color) const {
@@ -85,7 +68,7 @@ Box& Shop::Heading(const char* key, Color color) const {
   return heading;
 }
 
-Layout& Shop::Shelf(float height) const { return AddRow(content, "shelf", kGap).Wide(height); }
+Layout& Shop::Shelf(float height) const { return AddRow(content, kShelf, kGap).Wide(height); }
 
 Button& Shop::PriceButton(Parent parent, Pack pack) const {
   Button& button = FreeButton(parent, InfoOf(pack).key, "");
@@ -93,17 +76,16 @@ Button& Shop::PriceButton(Parent parent, Pack pack) const {
   return button;
 }
 
-void Shop::OfferFreely(VipFreebie& freebie, const std::string& name, const Component& gemButton,
-                       float waitAbove) {
-  Object& place = *gemButton.Owner().Parent();
+Plate& Shop::OfferFreely(VipFreebie& freebie, const std::string& name, const Component& gemButton) {
   freebie.timerName = name;
   freebie.gemButton = gemButton.Owner();
-  freebie.freeButton = VipButton(place, "free" + name + "Button", Localised("Free")).Inset(0).Hidden();
+  freebie.freeButton =
+      VipButton(*gemButton.Owner().Parent(), "free" + name + "Button", Localised("Free")).Inset(0).Hidden();
   freebie.freeButton->Owner().Add<Shine>();
-  Object& tag =
-      AddPlate(place, "wait", {kNight, 18}).At(Anchor::Top, 0, waitAbove).Wide(68, -4).Hidden().Owner();
-  freebie.timerText = tag.Add<Label>("", theme::Heading(28, kWhite));
+  Plate& tag = AddPlate(freebie.Owner(), "wait", {kNight, 22}).At(Anchor::Top, 0, 2).Wide(44).Hidden();
+  freebie.timerText = tag.Owner().Add<Label>("", theme::Heading(28, kWhite));
   freebie.timerText->margin = {8, 2};
+  return tag;
 }
 
 Shop BuildShopPanel(const MainScreen& screen) {
@@ -123,7 +105,7 @@ Shop BuildShopPanel(const MainScreen& screen) {
 
   ScrollView& scroll = AddScrollView(sheet, "shopScroll", kGap).Inset(32, 62, 32, 24);
   Layout& content = scroll.Content().Padded(0, 20).Wide(shop_height::kNoOffer);
-  content.Owner().Add<RowStretcher>();
+  content.Owner().Add<ShelfStretcher>();
   panel.scrollRect = scroll;
   Ribbon(sheet, "ribbon", Localised("Shop"), kBlue).At(Anchor::Top, 0, -4).Sized(560, 130);
   CloseButton(sheet).At(Anchor::TopRight, -56, -10).OnClick(panel, &ShopPanel::OuterExecution);
@@ -154,7 +136,6 @@ void BuildRemoveAds(const Shop& shop) {
 
 void BuildGemShelves(const Shop& shop) {
   constexpr int kPacks = 6, kToAShelf = 3;
-  BuildFreeGemsRow(shop);
   shop.panel.gemLocation = shop.Heading("ShopGems", kPurple);
   Ref<Layout> shelf;
   for (int i = 0; i < kPacks; ++i) {

@@ -14,7 +14,7 @@ struct Shop {
   const MainScreen& screen;
   InAppManager& packs;
   ShopPanel& panel;
-  /// Its rows share out whatever the height that the offers ask for leaves over or lacks.
+  /// Its shelves share out whatever the height that the offers ask for leaves over or lacks.
   engine::Layout& content;
 
   engine::Box& Heading(const char* key, engine::Color color) const;
@@ -22,9 +22,9 @@ struct Shop {
   engine::Layout& Shelf(float height) const;
   /// A green button named after the pack, which shows its price.
   engine::Button& PriceButton(engine::Parent parent, Pack pack) const;
-  /// Lays a member's free button over `gemButton`, and shows the wait for it that far above.
-  static void OfferFreely(VipFreebie& freebie, const std::string& name, const engine::Component& gemButton,
-                          float waitAbove = 110);
+  /// Lays a member's free button over `gemButton`. Answers the tag that shows the wait for it, along the top
+  /// of the freebie's own box.
+  static engine::Plate& OfferFreely(VipFreebie& freebie, const std::string& name, const engine::Component& gemButton);
 };
 
 Shop BuildShopPanel(const MainScreen& screen);

@@ -6,6 +6,7 @@
 #include "game/offers/vip/VipUiHandler.h"
 #include "game/screens/GamePlayGui.h"
 #include "scenes/offers/Shop.h"
+#include "game/offers/vip/VipFreebie.h"
 
 namespace pelvaro {
 
@@ -49,6 +50,21 @@ Label& BuildPanel(const MainScreen& screen) {
   return timer;
 }
 
+/// What a member sees in place of the price: the day's free gems.
+Object& BuildMembersCorner(Parent card) {
+  Box& corner = AddBox(card, "member").Hidden();
+  Sticker(corner, "active", Localised("Active"), kGreen).At(Anchor::BottomLeft, 154, 64).Sized(220, 64);
+  AddLabel(corner, "gift", Localised("VipGems", FreeVipGemsTimer::kGems), OnColor(38, kGold))
+      .WithIcon("gems_1")
+      .At(Anchor::BottomLeft, 480, 94)
+      .Sized(340, 120);
+  Box& place = AddBox(corner, "vipGems").At(Anchor::BottomRight, -178, 94).Sized(312, 120);
+  auto& freebie = place.Owner().Add<FreeVipGemsTimer>();
+  Shop::OfferFreely(freebie, "VipGems", AddBox(place, "notForSale")).Inset(14, 12, 14, 12);
+  freebie.timerText->style.size = 34;
+  return corner.Owner();
+}
+
 void BuildShopCard(const Shop& shop, const Label& timer) {
   Plate& card = PromoCard(shop.content, "vipClubCard", "vip_club", kGold, 400, 240);
   AddLabel(card, "title", Localised("VipClub"), OnColor(48, kGold))
@@ -66,11 +82,7 @@ void BuildShopCard(const Shop& shop, const Label& timer) {
 
   auto& handler = shop.screen.scene.AddChild("VipUiHandler").Add<VipUiHandler>();
   handler.objectsToHide = {entry.buyButton->Owner(), countdown.Owner()};
-  handler.objectToShow = Sticker(card, "member", Localised("Active"), kGreen)
-                             .At(Anchor::BottomRight, -178, 94)
-                             .Sized(280, 90)
-                             .Hidden()
-                             .Owner();
+  handler.objectToShow = BuildMembersCorner(card);
   shop.screen.gui.vipUiHandler = handler;
 }
 

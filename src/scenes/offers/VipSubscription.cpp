@@ -5,6 +5,8 @@
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "scenes/offers/Shop.h"
+#include "game/ads/RewardButton.h"
+#include "scenes/services/VideoButton.h"
 
 namespace pelvaro {
 
@@ -83,11 +85,23 @@ void BuildPanel(const Shop& shop, VipSubscriptionManager& vip) {
       .OnClick(vip, &VipSubscriptionManager::HideVipSubscriptionPanel);
 }
 
+Object& BuildFreeGemsCard(Box& section) {
+  Box& place = AddBox(section, "gemsCardWithAds").At(Anchor::Right, -134, -63.2f).Sized(268, 465.6f);
+  const GoodsParts goods = GoodsTile(place, "freeGems", "gems_1", kBlue);
+  goods.tile.Inset(0);
+  goods.heading.SetText(Localised("ShopGems"));
+  goods.amount.SetText(std::to_string(RewardButton::kFreeGems));
+  LabelOf(VideoButton(goods.action, "freeGemsVideoButton", RewardType::FreeGems).Inset(0)).style.size = 42;
+  return place.Owner();
+}
+
 void BuildShopCard(const Shop& shop, VipSubscriptionManager& vip) {
   Box& section = AddBox(shop.content, "justForYou").Wide(592);
   LabelOf(Ribbon(section, "ribbon", Localised("JustForYou"), kPink).At(0, 236).Sized(620, 104)).style.size =
       52;
-  Plate& card = PromoCard(section, "justForYouButton", "vip_shield", kPurple, 465.6f, 220).At(0, -63.2f);
+  Plate& card = PromoCard(section, "justForYouButton", "vip_shield", kPurple, 465.6f, 220);
+  card.At(-141, -63.2f).Sized(713, 465.6f);
+  vip.gemsCardWithAds = BuildFreeGemsCard(section);
   vip.justForYouButton = card.Frame();
   AddLabel(card, "title", Localised("VipPass"), OnColor(46, kPurple))
       .At(Anchor::TopLeft, 146, -56)

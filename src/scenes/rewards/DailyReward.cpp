@@ -26,9 +26,11 @@ Button& AddDay(Parent parent, DailyRewardManager& calendar, std::string name,
   Plate& header =
       AddPlate(button, "header", {Ink(color).WithAlpha(0.45f), 22}).At(Anchor::Top, 0, -38).Wide(52, 12);
   Label& dayText = AddLabel(header, "dayText", "", Heading(34, kWhite)).Inset(8, 0, 8, 0);
-  Plate& veil = AddPlate(button, "claimedMark", {kNight.WithAlpha(0.5f), 30}).Hidden();
-  Plate& tick = AddPlate(button, "tick", Raised(kGreen, kRound)).Sized(124).Hidden();
-  AddImage(tick, "check", "check").Inset(22, 16, 22, 28);
+  Plate& veil = AddPlate(button, "claimedMark", {kCream.WithAlpha(0.6f), 30}).Hidden();
+  Plate& done = AddPlate(veil, "header", {kGreen.Darker(0.15f), 22}).At(Anchor::Top, 0, -38).Wide(52, 12);
+  AddLabel(done, "claimedText", Localised("Claimed"), Heading(32, kWhite)).Inset(8, 0, 8, 0);
+  Plate& tick = AddPlate(button, "tick", Raised(kGreen, kRound)).At(Anchor::TopRight, -54, -112).Sized(84).Hidden();
+  AddImage(tick, "check", "check").Inset(15, 10, 15, 20);
   tick.Owner().Add<PlayClaimAnimation>();
   calendar.rewardedBtns.push_back({button, dayText, veil.Owner(), tick.Owner()});
   return button;

@@ -10,6 +10,7 @@
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/world/SitePlan.h"
+#include "art/widgets/Guide.h"
 
 namespace pelvaro {
 
@@ -53,16 +54,12 @@ void AddGuide(const MainScreen& screen, Object& holder, const Collectible& colle
   collectible.gems.checkForGuide = true;
   collectible.gems.gemsTimeInSec = 0;
   guide.tutorialClickButton = collectible.button;
-  guide.tutorialHand = GuideHand(collectible.button, "tutorialHand").Hidden().Owner();
-  // The camera stays where the guide leaves it, so the pit is kept in view.
-  const Vec3 focus = Lerp(lotCentre, site::kOpeningFocus, 0.7f);
+  guide.tutorialHand = GuideHand(collectible.button, "tutorialHand").At(44, 16).Hidden().Owner();
   guide.gemCamGuidePosition =
-      focus - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
+      lotCentre - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
 
-  Plate& note = AddPlate(screen.hud, "gemCollectGuide", Card(40)).At(0, -250).Sized(660, 190).Hidden();
-  AddLabel(note, "words", Localised("GemGuide"), Prose(40)).Inset(36, 18, 36, 30);
-  SpringIn(note);
-  screen.gui.gemCollectGuide = note.Owner();
+  screen.gui.gemCollectGuide =
+      Speech(screen.hud, Localised("GemGuide")).At(Anchor::Bottom, 0, 690).Hidden().Owner().SetName("gemCollectGuide");
 }
 
 void BuildPanel(const MainScreen& screen) {
@@ -73,12 +70,14 @@ void BuildPanel(const MainScreen& screen) {
   Showcase(card.Body(), "showcase", "gems_3", 340, kPurple);
   panel.gemsText = GemAmount(card.Body(), "gemsText").Sized(620, 124);
 
-  Layout& offer = AddRow(AddPlate(card.Body(), "offer", Tile()).Wide(200), "row", 20).Inset(0, 0, 0, 8);
-  panel.xValueText = AddLabel(offer, "xValueText", "", Heading(48)).Sized(400, 130);
-  const VideoOrVip buttons = VideoOrVipButton(screen, offer, "GemsPanel", RewardType::buildingGems, "");
-  buttons.place.Sized(340, 140);
-  panel.xValueGemsText = LabelOf(buttons.adsButton, "xValueGemsText");
-  panel.xVipValueGemsText = LabelOf(buttons.vipButton, "xVipValueGemsText");
+  Plate& offer = AddPlate(card.Body(), "offer", Tile(kBlue.Lighter(0.8f))).Wide(210);
+  panel.xValueGemsText =
+      AddLabel(offer, "xValueGemsText", "", Outlined(66)).WithIcon("gem").At(-200, 40).Sized(360, 90);
+  panel.xValueText = AddLabel(offer, "xValueText", "", Heading(40)).At(-200, -42).Sized(360, 56);
+  const VideoOrVip buttons =
+      VideoOrVipButton(screen, offer, "GemsPanel", RewardType::buildingGems, Localised("Video"));
+  buttons.place.At(204, 4).Sized(360, 140);
+  LabelOf(buttons.vipButton).SetText("VIP");
   FreeButton(card.Actions(), "collectGemsButton", Localised("Collect"))
       .OnClick(panel, &BuildingsGemPanel::Collect);
 }

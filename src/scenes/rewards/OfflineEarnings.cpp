@@ -42,7 +42,6 @@ void BuildOfflineEarnings(const MainScreen& screen) {
                    Multiplier(choices, "x5", kBlue, manager.offlineX5RewardText, "offlineX5RewardText"),
                    "Offline", RewardType::OfflineX5Bonus)
       .place.Sized(350, 130);
-  manager.offlineVipRewardText = manager.offlineX5RewardText;
   FreeButton(card.Actions(), "offlineCollectButton", Localised("Collect"))
       .OnClick(manager, &OfflineBonusManager::OnOfflineBackButtonClick);
 }

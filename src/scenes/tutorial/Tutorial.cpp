@@ -110,6 +110,7 @@ void BuildTutorial(const MainScreen& screen, PermanentEarningBonus& doubleEarnin
   BuildWelcome(screen.front, tutorial);
 
   Object& overPanels = screen.overPanels.Owner();
+  tutorial.overPanels = overPanels;
   tutorial.hideOtherPanel = {screen.gui.notEnoughPanel->Owner(), overPanels.Find("likeGamePanel"),
                              overPanels.Find("rateUsPanel")};
 }

@@ -210,6 +210,17 @@ TEST_F(Shopping, FromTheSecondLaunchTheOffersGreetThePlayerInTurn) {
   ExpectShopOfHeight(4630, "subscriber");
 }
 
+TEST_F(Shopping, ALookAtTheSubscriptionLeavesTheShopAndAnUnclaimedLevelUpBeneathIt) {
+  EnterGame();
+  Gui().LevelUpButtonClick();
+  Wait(0.4);
+  for (const char* name : {"gemsLevelUpButton", "toShopButton", "startButton", "vipSubscriptionPanel/closeButton",
+                           "shopPanel/closeButton"})
+    TapAndWait(name);
+  EXPECT_TRUE(IsShowing("levelUpPanel"));
+  EXPECT_EQ(Economy().currentLevel, 0);
+}
+
 class AdFreePack : public Shopping, public testing::WithParamInterface<Pack> {};
 
 TEST_P(AdFreePack, EndsEveryAdButTheVideosInThisLaunchAndTheNext) {
@@ -343,7 +354,7 @@ TEST_F(Shopping, AnUnreadableStoredBoosterIsSkipped) {
   EXPECT_EQ(Economy().boostFactor, 3);
 }
 
-TEST_F(Shopping, ATimeWarpNeedsGemsAndPaysEvenIfThePlayerQuitsBeforeCollecting) {
+TEST_F(Shopping, ATimeWarpNeedsGemsAndPaysOnceEvenIfTheGameIsKilledBeforeCollecting) {
   EnterGame();
   TapAndWait("coinsButton");
   Look("shop-coins");
@@ -354,7 +365,10 @@ TEST_F(Shopping, ATimeWarpNeedsGemsAndPaysEvenIfThePlayerQuitsBeforeCollecting) 
   const double expected = Coins() + 750 * Economy().updatedRewardAmount.ToDouble();
   Tap("timeWarpButton1");
   LookAtPanel("time-warp");
-  Relaunch();
+  KillAndRelaunch();
+  TapAndWait("collectTimeWarpButton");
+  KillAndRelaunch();
+  EXPECT_FALSE(IsShowing("timeRewardPanel"));
   EXPECT_EQ(Gems(), 0);
   EXPECT_NEAR(Coins(), expected, expected / 100);
 }

@@ -100,6 +100,9 @@ TEST_F(Rewards, FreeGemsComeOnceAnHourFromTheThirdLevel) {
   EXPECT_FALSE(IsShowing("freeGemsTab"));
   Economy().currentLevel = 3;
   Gui().ActiveFreeGemsTab();
+  Tap("mainAchievementButton");
+  Wait(0.5);
+  Tap("AchievementPanel/closeButton");
   Tap("freeGemsTab");
   for (const double closed : {kHour - 60, 60.0}) {
     EXPECT_FALSE(IsShowing("freeGemsTab"));
@@ -115,9 +118,11 @@ TEST_F(Rewards, TheGuideHoldsTheCameraOnTheFirstBuildingsGemsUntilTheyAreCollect
   Preset("IsGemGuideTutorialDone", 0);
   EnterGame();
   while (ConstructionManager::Instance()->CountFinishedBuildings() == 0) Autoplay(*this, 1);
+  const TouchCamera& camera = *LayerManager::Instance()->cameraController->mobileTouchCamera;
+  const Vec3 playersView = camera.Owner().Position();
   ASSERT_TRUE(WaitUntil([] { return IsShowing("gemCollectGuide"); }));
   LookAtPanel("gem-guide");
-  const TouchCamera& camera = *LayerManager::Instance()->cameraController->mobileTouchCamera;
+  EXPECT_GT(glm::distance(camera.Owner().Position(), playersView), 10);
   EXPECT_FALSE(camera.IsEnabled());
 
   Tap("buildingGemsButton");
@@ -126,6 +131,7 @@ TEST_F(Rewards, TheGuideHoldsTheCameraOnTheFirstBuildingsGemsUntilTheyAreCollect
   Wait(3);
   Look("building-gems-waiting");
   EXPECT_TRUE(camera.IsEnabled());
+  EXPECT_LT(glm::distance(camera.Owner().Position(), playersView), 0.1f);
   EXPECT_EQ(Gems(), 15);
   EXPECT_EQ(PiggyBankManager::Instance()->PiggyBankGems(), 30);
 

@@ -121,6 +121,20 @@ TEST_F(TutorialTest, AGuideOutlastsTheBonusIntervalAndStandsBackForAPanel) {
   AwaitGuide(GameTutorial::kProfitDouble);
 }
 
+TEST_F(TutorialTest, AGuideThatClosesTheShopLeavesThePopupOverItWithinReach) {
+  Preset("IsWelcomeTutorialCompleted", 1);
+  Preset("TutorialCompleteIndex", 3);
+  EnterGame();
+  for (const char* name : {"storeButton", "limitedOfferShopButton"}) {
+    Tap(name);
+    Wait(0.5);
+  }
+  Wait(8);
+  Tap("limitedOfferPanel/closeButton");
+  AwaitGuide(GameTutorial::kSuperBonus);
+  Follow(GameTutorial::kSuperBonus);
+}
+
 TEST_F(TutorialTest, TheBotFollowsItAndClaimsLevelUps) {
   EnterGame();
   Autoplay(*this, 120);

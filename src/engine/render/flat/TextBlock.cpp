@@ -53,4 +53,15 @@ TextBlock TextBlock::Break(std::string_view text, Weight weight, float widest) {
   return block;
 }
 
+TextBlock TextBlock::BreakEvenly(std::string_view text, Weight weight, float widest) {
+  constexpr float kNarrowing = 0.1f;
+  TextBlock block = Break(text, weight, widest);
+  while (block.lines.size() > 1) {
+    TextBlock narrower = Break(text, weight, block.width - kNarrowing);
+    if (narrower.lines.size() > block.lines.size() || narrower.width >= block.width) break;
+    block = std::move(narrower);
+  }
+  return block;
+}
+
 }  // namespace engine

@@ -62,6 +62,8 @@ const Label::Fit& Label::Fitted(Vec2 room) const {
     const float widest = room.x / _fit.size - (_fit.withIcon ? kIconRoom : 0);
     _fit.block = TextBlock::Break(_fit.text, style.weight, widest);
     const bool fits = _fit.block.width <= widest && _fit.block.Height() * _fit.size <= room.y;
+    if (fits && align == Align::Centre && _fit.block.lines.size() > 1)
+      _fit.block = TextBlock::BreakEvenly(_fit.text, style.weight, widest);
     if (fits || _fit.size <= kTiniestSize) return _fit;
     const float smaller = _fit.size * kShrinkStep;
     _fit.size = _fit.size > kSmallestSize ? std::max(smaller, kSmallestSize) : smaller;

@@ -9,7 +9,7 @@ void OfferCountdown::Begin() {
 
 bool OfferCountdown::Resume() {
   if (_countdown.HasSavedRun()) {
-    _countdown.SetDuration(_duration);
+    TimeInitialize();
     _countdown.Restore();
     _counting = true;
   } else {

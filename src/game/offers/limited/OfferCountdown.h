@@ -21,6 +21,8 @@ class OfferCountdown : public SavingComponent {
   /// Goes on with the stored run, or begins one if none is stored. False when it ended while the game was
   /// closed.
   bool Resume();
+  /// Stores the full length.
+  void TimeInitialize() { _countdown.SetDuration(_duration); }
   /// Forgets the run.
   void Stop();
 

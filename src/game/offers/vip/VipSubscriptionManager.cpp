@@ -102,8 +102,10 @@ void VipSubscriptionManager::CheckOtherVipSubscription() const {
 void VipSubscriptionManager::GetActiveVipPanel() {
   GamePlayGui& gui = *GamePlayGui::Instance();
   SoundManager::Instance()->PlaToggleSound();
-  while (BasePanel* open = gui.TopPanel()) open->ClosePanel();
+  if (gui.androidSettingPanel->IsActive()) gui.androidSettingPanel->ClosePanel();
+  gui.canShowStore = true;
   gui.ShowPopUp(*vipSubscriptionPanel);
+  gui.canShowStore = false;
   PlayAnimation();
 }
 

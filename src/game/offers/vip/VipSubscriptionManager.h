@@ -26,7 +26,7 @@ class VipSubscriptionManager : public engine::Component {
   void OnVipClubPurchased();
   void ActiveVipButtons();
 
-  /// Opens the panel in place of any other.
+  /// Opens the panel in place of the settings, or over any other, which comes back when it closes.
   void GetActiveVipPanel();
   void HideVipSubscriptionPanel();
   void GetActiveLimitedOfferPanel();

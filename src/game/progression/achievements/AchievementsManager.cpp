@@ -50,6 +50,7 @@ void AchievementsManager::ActiveAchievementPanel() {
 }
 
 void AchievementsManager::HideAchievementPanel() {
+  GamePlayGui::Instance()->ActiveFreeGemsTab();
   AchievementPanel->ClosePanel();
   SoundManager::Instance()->PlaAllPanelCloseSound();
   vibrationManager::vibration(2, ImpactFeedback::Light);

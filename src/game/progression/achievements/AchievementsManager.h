@@ -5,6 +5,7 @@
 #include "engine/scene/Singleton.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/core/AchievementType.h"
+#include "engine/scene/Object.h"
 
 namespace pelvaro {
 
@@ -18,6 +19,8 @@ class AchievementsManager : public engine::Component, public engine::Singleton<A
   void IsAchievementCompleted(AchievementType type, int value);
   void ActiveAchievementPanel();
   void HideAchievementPanel();
+  /// Shows the button whatever its switch says.
+  void DelayInAchievementButton() const { mainAchievementButton->SetActive(true); }
   /// Opens every row again.
   void AfterPrestige() const;
 

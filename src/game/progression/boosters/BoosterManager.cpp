@@ -42,6 +42,7 @@ void BoosterManager::OnStart() {
   ShowSlots();
   Restore();
   UpdateTimeWrapsValues();
+  ShowUncollectedTimeWarp();
 }
 
 void BoosterManager::ReadTunables() {
@@ -90,6 +91,7 @@ void BoosterManager::OnBoosterButtonClick(int index) {
   const BoosterSlot& slot = boosterSlots[index];
   if (TryPay(slot.gemsRequired)) {
     GiveFreeSpeedBooster(index);
+    GameManager::Instance()->SaveData();
     AnalyticEvents::Log_shopBoosters_getEvent(fmt::format("x{}", slot.booster.factor));
   } else {
     Log::Info("Not Enough Diamonds. You Need {} More Diamonds", slot.gemsRequired);

@@ -51,7 +51,7 @@ class BoosterManager : public SavingComponent, public engine::Singleton<BoosterM
   void DailyRewardTimeWrap(int index);
   static Money GetTimeJumpMoney(float minutes);
   void UpdateTimeWrapsValues() const;
-  void ShowTimePanel(const Money& amount);
+  void ShowTimePanel(const Money& amount) const;
   void HideTimePanel() const { timeRewardPanel->SetActive(false); }
   void OnTimeWarpCollectButtonClick();
 
@@ -95,11 +95,11 @@ class BoosterManager : public SavingComponent, public engine::Singleton<BoosterM
   void OnCreate() override { TakeInstance(); }
   void OnStart() override;
   void OnFrame() override;
-  void OnQuit() override;
   void OnSaveMoment() override;
 
   void ReadTunables();
   void ShowSlots() const;
+  void ShowUncollectedTimeWarp() const;
   void Restore();
   SpeedBoosterTimer& AddStack(int factor, int count);
   void ApplyTotal();
@@ -111,7 +111,6 @@ class BoosterManager : public SavingComponent, public engine::Singleton<BoosterM
   engine::Ref<SpeedBoosterTimer> _longest;
   bool _showTimeInHours = false;
   bool _isRestored = false;
-  Money _tmpMoney;
 };
 
 }  // namespace pelvaro

@@ -8,6 +8,7 @@
 #include "game/core/vibrationManager.h"
 #include "game/progression/boosters/BoosterManager.h"
 #include "game/world/effects/ParticleManager.h"
+#include "game/core/StoredMoney.h"
 
 namespace pelvaro {
 
@@ -16,6 +17,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPaymentsInADig = 5;
+/// Coins that were paid for or won wait here until they are collected, however the game ends meanwhile.
+constexpr StoredMoney kUncollected{"UncollectedTimeWarp", 0};
 
 }  // namespace
 
@@ -49,23 +52,25 @@ void BoosterManager::DailyRewardTimeWrap(int index) {
     ShowTimePanel(GetTimeJumpMoney(static_cast<float>(timeWarpSlots[index].jumpTime)));
 }
 
-void BoosterManager::ShowTimePanel(const Money& amount) {
-  _tmpMoney += amount;
-  timeTextAmount->SetText(_tmpMoney.ToString());
-  timeRewardPanel->SetActive(true);
+void BoosterManager::ShowTimePanel(const Money& amount) const {
+  kUncollected.Set(kUncollected.Get() + amount);
+  GameManager::Instance()->SaveData();
+  ShowUncollectedTimeWarp();
+}
+
+void BoosterManager::ShowUncollectedTimeWarp() const {
+  const Money coins = kUncollected.Get();
+  timeTextAmount->SetText(coins.ToString());
+  timeRewardPanel->SetActive(coins.ToDouble() > 0);
 }
 
 void BoosterManager::OnTimeWarpCollectButtonClick() {
-  GameManager::Instance()->UpdateMoney(std::exchange(_tmpMoney, Money()));
+  GameManager& economy = *GameManager::Instance();
+  economy.UpdateMoney(kUncollected.Get());
+  kUncollected.Set(Money());
+  economy.SaveData();
   ParticleManager::Instance()->ShowCoinsParticle(1);
   HideTimePanel();
-}
-
-// Coins that were paid for are the player's, collected or not.
-void BoosterManager::OnQuit() {
-  if (timeRewardPanel->IsActiveSelf())
-    GameManager::Instance()->UpdateMoney(std::exchange(_tmpMoney, Money()));
-  SavingComponent::OnQuit();
 }
 
 }  // namespace pelvaro

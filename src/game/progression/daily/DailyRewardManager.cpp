@@ -133,7 +133,7 @@ void DailyRewardManager::ClaimLastDay() {
     TimerTab->SetActive(false);
   });
   _megaReward = Tween().Wait(kMegaRewardSeconds).Then([this] {
-    if (dailyRewardPanel->IsActive()) GamePlayGui::Instance()->HidePopUp();
+    if (dailyRewardPanel->IsActive()) HideDailyRewardPanel();
     megaRewardButton->AssignReward();
   });
 }
@@ -174,6 +174,7 @@ void DailyRewardManager::ActiveDailyRewardPanel() {
   if (!HasCalendar()) return;
   GamePlayGui& gui = *GamePlayGui::Instance();
   gui.ShowPopUp(*dailyRewardPanel);
+  if (!dailyRewardPanel->IsActive()) return;
   gui.freeGemsManager->freeGemsTab->SetActive(false);
   BoosterManager::Instance()->UpdateTimeWrapsValues();
   SoundManager::Instance()->PlaAllPanelOpenSound();

@@ -10,7 +10,7 @@ void RewardedTimer::OnStart() {
   currentTime->SetText(Caption([this] { return FormatHoursMinutesSeconds(_countdown.Remaining()) + "s"; }));
   _canClaim = !TimerExpire.IsOn();
   if (_canClaim) return;
-  _countdown.SetDuration(kWaitSeconds);
+  TimeInitialize1();
   _countdown.Restore();
 }
 

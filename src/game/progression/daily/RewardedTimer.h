@@ -21,6 +21,7 @@ class RewardedTimer : public SavingComponent {
   /// The wait goes on by the clock, but is not seen to end before the game scene is next loaded.
   void StopTicking() { _canClaim = true; }
   void ResetBooster();
+  void TimeInitialize1() { _countdown.SetDuration(kWaitSeconds); }
 
   engine::Ref<DailyRewardManager> dailyRewardManager;
   engine::Ref<engine::Label> currentTime;

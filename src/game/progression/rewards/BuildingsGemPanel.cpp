@@ -11,7 +11,7 @@ using namespace engine;
 void BuildingsGemPanel::OpenGemsPanel(int gems, FreeBuildingGems& source) {
   xValueText->SetText(Localised("GetTimesWith", xValue));
   gemsText->SetText(Localised("GemCount", gems));
-  for (const auto& label : {xValueGemsText, xVipValueGemsText}) label->SetText(std::to_string(gems * xValue));
+  xValueGemsText->SetText(std::to_string(gems * xValue));
   _freeBuildingGems = source;
   OpenPanel();
 }

@@ -20,7 +20,6 @@ class BuildingsGemPanel : public OffStackPanel {
   engine::Ref<engine::Label> xValueText;
   engine::Ref<engine::Label> gemsText;
   engine::Ref<engine::Label> xValueGemsText;
-  engine::Ref<engine::Label> xVipValueGemsText;
 
  private:
   void Claim(int times);

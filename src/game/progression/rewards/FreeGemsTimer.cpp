@@ -10,7 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr StoredInt kIsGemsCollect{"IsGemsCollect", 0};
-constexpr float kWaitSeconds = 3600;
 
 }  // namespace
 
@@ -26,12 +25,14 @@ void FreeGemsTimer::OnStart() {
 }
 
 void FreeGemsTimer::OnFrame() {
-  if (!canClaim && _countdown.Tick()) SetClaimable(true);
+  if (canClaim || !_countdown.Tick()) return;
+  SetClaimable(true);
+  GamePlayGui::Instance()->ActiveFreeGemsTab();
 }
 
 void FreeGemsTimer::SetClaimable(bool claimable) {
   canClaim = claimable;
-  if (claimable) _countdown.DeleteKeys();
+  if (claimable) ResetGemsTime();
   kIsGemsCollect.Set(claimable ? 0 : 1);
   freeText->SetActive(claimable);
   gemsTimer->SetActive(!claimable);

@@ -12,8 +12,11 @@ class FreeGemsTimer : public SavingComponent {
  public:
   static constexpr int kGems = 5;
   static constexpr int kFirstLevel = 3;
+  static constexpr float kWaitSeconds = 3600;
 
   void ButtonClick();
+  void ResetGemsTime() const { _countdown.DeleteKeys(); }
+  void TimeInitialize() { _countdown.SetDuration(kWaitSeconds); }
   std::string GetRemainingTime() const;
 
   bool canClaim = false;

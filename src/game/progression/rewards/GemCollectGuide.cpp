@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kDelaySeconds = 2;
 constexpr float kFlightSeconds = 1;
+constexpr float kSamePlace = 1;
 
 bool BuildingsGiveGems() { return !Preferences::Instance().buildings_complete_gems.empty(); }
 
@@ -27,9 +28,11 @@ Routine GemCollectGuide::Guide() {
   co_await Seconds(kDelaySeconds);
   co_await Until(MayGuideTakeOver);
   if (IsGemGuideTutorialDone.IsOn() || !BuildingsGiveGems()) co_return;
-  if (!tutorialClickButton->Owner().FindAbove<FreeBuildingGems>()->CanClaim()) co_return;
+  const FreeBuildingGems& gems = *tutorialClickButton->Owner().FindAbove<FreeBuildingGems>();
+  if (!gems.CanClaim()) co_return;
 
   CameraController& camera = *LayerManager::Instance()->cameraController;
+  const Vec3 playersView = camera.Owner().Position();
   tutorialClickButton->SetInteractable(false);
   camera.DisableCameraTouchControls();
   camera.Tween().Position(gemCamGuidePosition, kFlightSeconds).Ease(Easing::Linear);
@@ -39,6 +42,12 @@ Routine GemCollectGuide::Guide() {
   tutorialHand->SetActive(true);
   GamePlayGui::Instance()->gemCollectGuide->SetActive(true);
   tutorialClickButton->SetInteractable(true);
+
+  co_await Until([&gems] { return !gems.CanClaim(); });
+  // Another guide may have been waiting for the camera, or the canal have taken it elsewhere.
+  const bool isStillHere = glm::distance(camera.Owner().Position(), gemCamGuidePosition) < kSamePlace;
+  if (isStillHere && camera.mobileTouchCamera->IsRunning())
+    camera.Tween().Position(playersView, kFlightSeconds).Ease(Easing::InOutQuad);
 }
 
 void GemCollectGuide::HideHand() {

@@ -5,7 +5,7 @@
 
 namespace pelvaro {
 
-/// Once, takes the camera to the first building's gems and holds it there until they are collected.
+/// Once, takes the camera to the first building's gems, holds it there until they are collected, and brings it back.
 class GemCollectGuide : public engine::Component {
  public:
   static constexpr engine::StoredInt IsGemGuideTutorialDone{"IsGemGuideTutorialDone", 0};

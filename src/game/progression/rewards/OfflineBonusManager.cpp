@@ -89,8 +89,7 @@ void OfflineBonusManager::CalculateOfflineReward() {
   _offlineMoney = Money::Multiply(GameManager::Instance()->GetUpgradesAverage(), factor);
   offlineRewardText->SetText(_offlineMoney.ToString());
   offlineX3RewardText->SetText((_offlineMoney * 3).ToString());
-  for (const auto& label : {offlineX5RewardText, offlineVipRewardText})
-    label->SetText((_offlineMoney * 5).ToString());
+  offlineX5RewardText->SetText((_offlineMoney * 5).ToString());
   _waitsForRoom = true;
   OnFrame();
 }

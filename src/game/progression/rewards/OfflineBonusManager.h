@@ -32,7 +32,6 @@ class OfflineBonusManager : public SavingComponent {
   engine::Ref<engine::Label> offlineRewardText;
   engine::Ref<engine::Label> offlineX3RewardText;
   engine::Ref<engine::Label> offlineX5RewardText;
-  engine::Ref<engine::Label> offlineVipRewardText;
 
  private:
   void OnCreate() override;
