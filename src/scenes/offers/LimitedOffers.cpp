@@ -74,7 +74,9 @@ void BuildShopTab(const Shop& shop, LimitedOffer& offer, const OfferLook& look) 
   BenefitLines(tab, look.benefits, look.color, 112).Inset(410, 140, 28, 190);
   AddWorthSticker(tab, look, Anchor::TopLeft, {130, -180});
   offer.timers.emplace_back(TimerTag(tab, "offerTimer").At(Anchor::BottomLeft, 204, 104));
-  AddOldPrice(shop, tab, look, Heading(48, Ink(look.color))).At(Anchor::BottomRight, -516, 104).Sized(200, 80);
+  AddOldPrice(shop, tab, look, Heading(48, Ink(look.color)))
+      .At(Anchor::BottomRight, -516, 104)
+      .Sized(200, 80);
   Button& open = shop.PriceButton(tab, look.pack).At(Anchor::BottomRight, -216, 104).Sized(370, 136);
   open.OnClick(offer, &LimitedOffer::ClickLimitedOfferButtonFromShop)
       .Owner()

@@ -24,7 +24,8 @@ struct Shop {
   engine::Button& PriceButton(engine::Parent parent, Pack pack) const;
   /// Lays a member's free button over `gemButton`. Answers the tag that shows the wait for it, along the top
   /// of the freebie's own box.
-  static engine::Plate& OfferFreely(VipFreebie& freebie, const std::string& name, const engine::Component& gemButton);
+  static engine::Plate& OfferFreely(VipFreebie& freebie, const std::string& name,
+                                    const engine::Component& gemButton);
 };
 
 Shop BuildShopPanel(const MainScreen& screen);

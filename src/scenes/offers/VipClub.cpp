@@ -2,11 +2,11 @@
 #include "art/widgets/ShopCards.h"
 #include "game/offers/vip/VipClubOffer.h"
 #include "game/offers/vip/VipClubStoreButton.h"
+#include "game/offers/vip/VipFreebie.h"
 #include "game/offers/vip/VipOfferTimer.h"
 #include "game/offers/vip/VipUiHandler.h"
 #include "game/screens/GamePlayGui.h"
 #include "scenes/offers/Shop.h"
-#include "game/offers/vip/VipFreebie.h"
 
 namespace pelvaro {
 

@@ -1,11 +1,11 @@
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "game/ads/RewardButton.h"
 #include "game/offers/shop/InAppManager.h"
 #include "game/offers/vip/VipSubscriptionManager.h"
 #include "game/screens/BasePanel.h"
 #include "game/screens/GamePlayGui.h"
 #include "scenes/offers/Shop.h"
-#include "game/ads/RewardButton.h"
 #include "scenes/services/VideoButton.h"
 
 namespace pelvaro {

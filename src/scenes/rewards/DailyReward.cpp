@@ -29,7 +29,8 @@ Button& AddDay(Parent parent, DailyRewardManager& calendar, std::string name,
   Plate& veil = AddPlate(button, "claimedMark", {kCream.WithAlpha(0.6f), 30}).Hidden();
   Plate& done = AddPlate(veil, "header", {kGreen.Darker(0.15f), 22}).At(Anchor::Top, 0, -38).Wide(52, 12);
   AddLabel(done, "claimedText", Localised("Claimed"), Heading(32, kWhite)).Inset(8, 0, 8, 0);
-  Plate& tick = AddPlate(button, "tick", Raised(kGreen, kRound)).At(Anchor::TopRight, -54, -112).Sized(84).Hidden();
+  Plate& tick =
+      AddPlate(button, "tick", Raised(kGreen, kRound)).At(Anchor::TopRight, -54, -112).Sized(84).Hidden();
   AddImage(tick, "check", "check").Inset(15, 10, 15, 20);
   tick.Owner().Add<PlayClaimAnimation>();
   calendar.rewardedBtns.push_back({button, dayText, veil.Owner(), tick.Owner()});

@@ -1,3 +1,4 @@
+#include "art/widgets/Guide.h"
 #include "art/widgets/Kit.h"
 #include "game/construction/BuildablePart.h"
 #include "game/construction/ConstructionManager.h"
@@ -10,7 +11,6 @@
 #include "scenes/offers/Offers.h"
 #include "scenes/rewards/Rewards.h"
 #include "scenes/world/SitePlan.h"
-#include "art/widgets/Guide.h"
 
 namespace pelvaro {
 
@@ -58,8 +58,11 @@ void AddGuide(const MainScreen& screen, Object& holder, const Collectible& colle
   guide.gemCamGuidePosition =
       lotCentre - FromAngles({site::kCameraPitch, site::kCameraYaw, 0}) * kForward * site::kOpeningDistance;
 
-  screen.gui.gemCollectGuide =
-      Speech(screen.hud, Localised("GemGuide")).At(Anchor::Bottom, 0, 690).Hidden().Owner().SetName("gemCollectGuide");
+  screen.gui.gemCollectGuide = Speech(screen.hud, Localised("GemGuide"))
+                                   .At(Anchor::Bottom, 0, 690)
+                                   .Hidden()
+                                   .Owner()
+                                   .SetName("gemCollectGuide");
 }
 
 void BuildPanel(const MainScreen& screen) {

@@ -39,7 +39,8 @@ class RewardButtons : public Playing, public testing::WithParamInterface<std::st
     const double before = Coins();
     Take(name);
     Wait(2.1);
-    EXPECT_THAT(Coins() - before - expected, testing::AllOf(testing::Gt(-1), testing::Lt(kDugMeanwhile))) << name;
+    EXPECT_THAT(Coins() - before - expected, testing::AllOf(testing::Gt(-1), testing::Lt(kDugMeanwhile)))
+        << name;
   }
 };
 
@@ -64,7 +65,6 @@ TEST_P(RewardButtons, PayTheLevelUpTheHelicopterAndTheTimeAway) {
 }
 
 TEST_P(RewardButtons, StartTheThreeBonuses) {
-  for (const char* kind : {"bonus_golden", "bonus_speed", "bonus_super"}) Tune(kind, 0);
   EnterGame();
   const auto take = [this](ButtonScript& button, const std::string& name) {
     button.ShowUntilTapped();
@@ -85,7 +85,8 @@ TEST_P(RewardButtons, PayABuildingsGemsAndUnlockTheLivingCity) {
   Preset("totalChunksBuilt", 71);
   Preset("IsEffectShown", 1);
   EnterGame();
-  ASSERT_TRUE(WaitUntil([this] { return TryTap("buildingGemsButton") && IsShowing("buildingsGemPanel"); }, 3));
+  ASSERT_TRUE(
+      WaitUntil([this] { return TryTap("buildingGemsButton") && IsShowing("buildingsGemPanel"); }, 3));
   Wait(0.5);
   Take("GemsPanel");
   Wait(3);

@@ -214,8 +214,8 @@ TEST_F(Shopping, ALookAtTheSubscriptionLeavesTheShopAndAnUnclaimedLevelUpBeneath
   EnterGame();
   Gui().LevelUpButtonClick();
   Wait(0.4);
-  for (const char* name : {"gemsLevelUpButton", "toShopButton", "startButton", "vipSubscriptionPanel/closeButton",
-                           "shopPanel/closeButton"})
+  for (const char* name : {"gemsLevelUpButton", "toShopButton", "startButton",
+                           "vipSubscriptionPanel/closeButton", "shopPanel/closeButton"})
     TapAndWait(name);
   EXPECT_TRUE(IsShowing("levelUpPanel"));
   EXPECT_EQ(Economy().currentLevel, 0);
@@ -283,7 +283,7 @@ TEST_F(Shopping, ThePiggyBankShowsItsGemsAtEveryOpeningAndOffersEachFillForADay)
   PiggyBankManager& bank = *PiggyBankManager::Instance();
   bank.AddPiggyBankGems(149);
   Tap("piggyBank");
-  LookAtPanel("piggy");
+  LookAtPanel("piggy", 2);
   Tap("piggybankpack");
   EXPECT_EQ(Gems(), 0);
   Tap("infoButton");
@@ -295,7 +295,7 @@ TEST_F(Shopping, ThePiggyBankShowsItsGemsAtEveryOpeningAndOffersEachFillForADay)
   CloseAll();
 
   bank.AddPiggyBankGems(1000);
-  LookAtPanel("piggy-full");
+  LookAtPanel("piggy-full", 2);
   TapAndWait("piggybankpack");
   EXPECT_EQ(Gems(), 300);
   Away(2 * kDay);

@@ -42,6 +42,7 @@ TEST_F(Rewards, EightDaysPayEachDailyRewardOnceAndTheLastAgain) {
     Tap("claimButton");
     Relaunch(kDay - kHour);
     EXPECT_EQ(paid(kind), before + 1);
+    EXPECT_EQ(TryTap("collectTimeWarpButton"), std::string_view(kind) == "GetTimeJumpReward");
 
     Tap("dailyButton");
     LookAtPanel("daily-waiting");

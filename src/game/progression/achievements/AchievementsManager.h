@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Singleton.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/core/AchievementType.h"
-#include "engine/scene/Object.h"
 
 namespace pelvaro {
 

@@ -5,10 +5,10 @@
 #include "game/analytics/AnalyticEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"
+#include "game/core/StoredMoney.h"
 #include "game/core/vibrationManager.h"
 #include "game/progression/boosters/BoosterManager.h"
 #include "game/world/effects/ParticleManager.h"
-#include "game/core/StoredMoney.h"
 
 namespace pelvaro {
 

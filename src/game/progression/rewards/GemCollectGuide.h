@@ -5,7 +5,8 @@
 
 namespace pelvaro {
 
-/// Once, takes the camera to the first building's gems, holds it there until they are collected, and brings it back.
+/// Once, takes the camera to the first building's gems, holds it there until they are collected, and brings
+/// it back.
 class GemCollectGuide : public engine::Component {
  public:
   static constexpr engine::StoredInt IsGemGuideTutorialDone{"IsGemGuideTutorialDone", 0};
