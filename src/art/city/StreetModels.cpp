@@ -107,7 +107,7 @@ MeshPtr MakePlot(Vec2 size) {
 
   const std::vector<Vec3> corners = Outline(taped, 0);
   for (std::size_t side = 0; side + 1 < corners.size(); ++side) {
-    const Vec3 from = corners[side];
+    const Vec3& from = corners[side];
     const Vec3 way = corners[side + 1] - from;
     plot.Block(from, {0.3f, kPegHeight, 0.3f}, kWood)
         .Block(from + way / 2.0f, {0.22f, kPegHeight, 0.22f}, kWood);

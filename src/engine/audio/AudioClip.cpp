@@ -14,12 +14,12 @@ AudioClip::AudioClip(std::string name, std::function<Samples()> make)
 AudioClip::~AudioClip() = default;
 
 const Samples& AudioClip::Data() const {
-  if (!_result) _result = std::make_unique<Result>(std::async(std::launch::deferred, _make));
+  if (!_result) _result = std::make_unique<Result>(Result{std::async(std::launch::deferred, _make)});
   return _result->samples.get();
 }
 
 void AudioClip::MakeAhead() const {
-  if (!_result) _result = std::make_unique<Result>(std::async(std::launch::async, _make));
+  if (!_result) _result = std::make_unique<Result>(Result{std::async(std::launch::async, _make)});
 }
 
 }  // namespace engine

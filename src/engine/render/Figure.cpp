@@ -19,7 +19,7 @@ bool IsEar(const Figure& figure, const std::vector<int>& left, std::array<int, 3
   if (Turn(a, b, c) < 0) return false;
   if (Turn(a, b, c) < kTiny) return true;
   return std::ranges::none_of(left, [&](int index) {
-    const Vec2 p = figure[index];
+    const Vec2& p = figure[index];
     if (p == a || p == b || p == c) return false;
     return Turn(a, b, p) > -kTiny && Turn(b, c, p) > -kTiny && Turn(c, a, p) > -kTiny;
   });

@@ -64,7 +64,7 @@ void MixerOutput::Play(engine::SourceId source, const engine::ClipHandle& clip, 
   while (channel < kChannels && Mix_Playing(channel)) ++channel;
   if (channel == kChannels) return;
 
-  _voices[channel] = std::make_unique<Voice>(source, clip);
+  _voices[channel] = std::make_unique<Voice>(Voice{source, clip});
   Mix_Volume(channel, MixerVolume(volume));
   Mix_PlayChannel(channel, _voices[channel]->chunk.get(), loop ? kForever : 0);
   if (_isPaused) Mix_Pause(channel);

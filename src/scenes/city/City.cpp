@@ -77,7 +77,7 @@ class PartBuilder {
     std::array<bool, 4> arms = city::Plan::Current().ArmsOf(centre);
     int quarters = 0;
     for (; quarters < std::ssize(arms) && !_junctions.contains(arms); ++quarters) {
-      std::ranges::rotate(arms, arms.begin() + 1);
+      std::rotate(arms.begin(), arms.begin() + 1, arms.end());
     }
     MeshPtr& mesh = _junctions[arms];
     if (!mesh) mesh = std::make_shared<Mesh>(WithoutPattern(*streets::MakeJunction(arms)));

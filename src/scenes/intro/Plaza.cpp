@@ -108,7 +108,8 @@ RigidFallScript& BuildTower(Object& set) {
   for (int storey = 0; storey < std::ssize(kRoomsAcross); ++storey, level += room.y) {
     const float lean = storey % 2 == 0 ? -0.14f : 0.16f;
     for (int i = 0; i < kRoomsAcross[storey] * 2; ++i) {
-      const Vec3 cell{i / 2 - (kRoomsAcross[storey] - 1) / 2.0f, 0.5f, i % 2 - 0.5f};
+      const int across = i / 2;
+      const Vec3 cell{across - (kRoomsAcross[storey] - 1) / 2.0f, 0.5f, i % 2 - 0.5f};
       const Vec3 centre = cell * (room + Vec3{0.06f, 0, 0.06f}) + Vec3{lean, level, 0};
       fall.rigidbodies.emplace_back(
           AddPiece(tower, rooms[storey % std::size(rooms)], room, centre, scatter.Between(-3, 3)));

@@ -185,7 +185,8 @@ void Lighthouse(Mason& m) {
   m.Round(centre, 0, 2, 9, 9, kRock);
   constexpr int kStripe = 5;
   for (int stripe = 0; stripe < 6; ++stripe) {
-    const float radius = static_cast<float>(6 - stripe / 2);
+    const int narrowing = stripe / 2;
+    const float radius = static_cast<float>(6 - narrowing);
     m.Round(centre, 2 + stripe * kStripe, kStripe, radius, radius,
             stripe % 2 == 0 ? kSignalRed : kPaintWhite);
   }

@@ -59,7 +59,7 @@ void Layout::Arrange(std::vector<Placement>& children, Vec2 size) const {
   int count = 0;
   for (Placement& child : children) {
     if (child.box->ignoresLayout) continue;
-    const Vec2 line = lines[count / perLine];
+    const Vec2& line = lines[count / perLine];
     if (count % perLine == 0) pen.x = -room.x / 2 + (room.x - line.x) * _alignment.x;
     child.centre = pen + Vec2{child.size.x, -line.y} / 2.0f;
     pen.x += child.size.x + gap.x;
