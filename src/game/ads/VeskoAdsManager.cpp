@@ -19,6 +19,7 @@
 #include "game/screens/GamePlayGui.h"
 #include "game/sdk/DravenorSdkManagerBase.h"
 #include "game/sdk/SDKLogs.h"
+#include "game/sdk/SDKPrefsHandler.h"
 
 namespace pelvaro {
 
@@ -60,7 +61,10 @@ bool Reaches(double& clock, double duration, float seconds) {
 }  // namespace
 
 bool VeskoAdsManager::IsAdsRemoved() {
-  return DataManager::RemoveAds.IsOn() || DataManager::IsVipClubPurchased.IsOn();
+  // The SDK layer keeps its own flag once ads are gone, and shows none after it; a warning would lead
+  // nowhere.
+  return DataManager::RemoveAds.IsOn() || DataManager::IsVipClubPurchased.IsOn() ||
+         SDKPrefsHandler::SDKRemoveAd.Get() != 0;
 }
 
 bool VeskoAdsManager::IsGameplayBlocked() {

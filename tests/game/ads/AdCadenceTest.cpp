@@ -139,6 +139,15 @@ TEST_F(Cadence, RemovedAdsStayAwayForGoodButVideosRemain) {
   }
 }
 
+TEST_F(Cadence, NoBreakIsAnnouncedWhenOnlyTheSdkLayerStillRemembersThatAdsWereRemoved) {
+  WithStore([](Store& store) { store.SetInt("SDK~RemoveAd", 1); });
+  StartWithAdsLoaded();
+  Policy().RequestAutomaticWarningNow();
+  Wait(600);
+  EXPECT_EQ(Policy().CurrentTimerState(), "blocked: Remove Ads owned");
+  EXPECT_FALSE(IsShowing("timerObject") || IsShowing("testBanner"));
+}
+
 TEST_F(Cadence, AppOpenAdsShowOnLaterLaunchesAndOnReturnsThatNoAdCaused) {
   const auto returnShowsAd = [&](double secondsAway) {
     Away(secondsAway);

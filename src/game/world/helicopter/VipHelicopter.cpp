@@ -30,8 +30,8 @@ void VipHelicopter::OnSpawn(RandomHeliPaths& paths, float longestRest, Object& h
   restTime = Random().Range(longestRest - kRestVariation, longestRest);
   _heliParticles = heliParticles.SetActive(false);
   Owner().SetPosition(Entrance());
-  StayAway(static_cast<float>(Preferences::Instance().vip_time_frequency +
-                              Random().Range(0, kLongestFirstDelay + 1)));
+  StayAway(static_cast<float>(Preferences::Instance().vip_time_frequency) +
+           static_cast<float>(Random().Range(0, kLongestFirstDelay + 1)));
 }
 
 void VipHelicopter::SetComing() {
