@@ -1,6 +1,7 @@
 #include "game/progression/BaseTimer.h"
 
 #include "engine/text/Localisation.h"
+#include "engine/ui/Caption.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/core/DataManager.h"
 
@@ -32,7 +33,7 @@ void BaseTimer::OnEnable() {
 void BaseTimer::OnFrame() {
   if (!isAutoStart || canClaim) return;
   canClaim = Countdown().Tick();
-  if (timerText) timerText->SetText(GetRemainingTime());
+  if (timerText) timerText->SetText(engine::Caption([this] { return GetRemainingTime(); }));
   if (canClaim) OnTimeFinished();
 }
 

@@ -32,7 +32,7 @@ void BuildGauge(Parent body, PiggyBank& panel) {
 }
 
 void BuildInfo(Popup& card, PiggyBank& panel) {
-  auto& info = AddPlate(card.Card(), "infoPanel", Card(40)).At(0, -90).Sized(840, 420).Owner().Add<Button>();
+  auto& info = AddPlate(card.Card(), "infoPanel", Card(40)).At(0, -120).Sized(840, 480).Owner().Add<Button>();
   info.OnClick(panel, &PiggyBank::HideInfo);
   AddLabel(info, "words", Localised("PiggyInfo"), Prose(42)).Inset(50, 30, 50, 44);
   panel.infoPanel = info.Owner();

@@ -39,10 +39,10 @@ class Shopping : public Playing {
     const Vec2 size = scroll.Content().Frame().Size();
     EXPECT_EQ(size.y, height);
     EXPECT_NEAR(scroll.Content().ContentSize(size).y, height, 1);
-    ExpectTextsFitInEveryLanguage();
     for (int page = 0; page < 4; ++page) {
       scroll.SetNormalisedPosition(1 - static_cast<float>(page) / 3);
       Look(fmt::format("shop-{}-{}", look, page));
+      ExpectTextsFitInEveryLanguage();
     }
     CloseAll();
   }
