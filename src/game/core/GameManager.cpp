@@ -18,7 +18,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kMaxMachineCount = 50;
 constexpr int kLastHurriedSpeedLevel = 14;
 constexpr int kPaymentsPerDig = 5;
 constexpr int kHiringSecondsWithoutList = 120;
@@ -298,7 +297,7 @@ void GameManager::Hire() {
 
 bool GameManager::IsFleetFull() const {
   const auto& fleet = MachineManagers::Instance();
-  return totalEmployeesUnlocked >= (fleet ? fleet->maxMachineCount : kMaxMachineCount);
+  return totalEmployeesUnlocked >= (fleet ? fleet->maxMachineCount : MachineManagers::kFleetSize);
 }
 
 void GameManager::SetUpgradeTime() {

@@ -25,7 +25,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kMaxMachineCount = 50;
 constexpr int kFlyInsOfEachKind = 3;
 const Vec3 kSunAngles{54, 28, 0};
 
@@ -79,7 +78,7 @@ LayerManager& BuildPits(Object& root, const GameData& data, CameraController& ca
 
 MachineManagers& BuildFleet(Object& root, const LayerManager& layers, const MachineLooks& looks) {
   auto& fleet = root.AddChild("MachineManagers").Add<MachineManagers>();
-  fleet.maxMachineCount = kMaxMachineCount;
+  fleet.maxMachineCount = MachineManagers::kFleetSize;
   const Vec3 firstLane = layers.digAbleLayers.front()->layerPath.front()->At(0);
   fleet.bullDozerFirstTimeSpawnPoint = root.AddChild("bullDozerFirstTimeSpawnPoint", firstLane);
   BuildGarage(*layers.moveAbleUpperLayer, fleet, looks);

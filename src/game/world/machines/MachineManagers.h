@@ -20,6 +20,8 @@ class MachineManagers : public engine::Component, public engine::Singleton<Machi
  public:
   static constexpr int kMaxBulldozers = 10;
   static constexpr int kMaxTrucks = 40;
+  /// The size of the site's fleet: ten bulldozers and forty trucks.
+  static constexpr int kFleetSize = kMaxBulldozers + kMaxTrucks;
 
   /// A bulldozer and a truck by turns, and only trucks once there are ten bulldozers.
   void HireNewMachine();
