@@ -75,6 +75,23 @@ TEST_F(SoccerMenus, EachEntryStartsItsOwnKindOfMatchInAStoreOfItsOwn) {
   EXPECT_TRUE(WaitUntil([&] { return !IsRunning() || App::Current().WantsQuit(); }, 2));
 }
 
+TEST_F(SoccerMenus, EveryEntryOverwritesTheModeAndTheTournamentFlagOfTheOneBefore) {
+  const struct {
+    const char* entry;
+    std::string_view scene;
+    int gameMode, isTournament;
+  } entries[] = {{"gameMode_2", kSetup, 1, 0},   {"gameMode_1", kSetup, 0, 0}, {"gameMode_3", kSetup, 0, 1},
+                 {"gameMode_4", kPenalty, 0, 0}, {"gameMode_3", kSetup, 0, 1}, {"gameMode_2", kSetup, 1, 0},
+                 {"gameMode_4", kPenalty, 0, 0}, {"gameMode_1", kSetup, 0, 0}};
+  for (const auto& [entry, scene, gameMode, isTournament] : entries) {
+    Open(entry, scene);
+    EXPECT_EQ(GameMode.Get(), gameMode) << entry;
+    EXPECT_EQ(IsTournament.Get(), isTournament) << entry;
+    Scenes::Load(kMenu);
+    Wait(1.2);
+  }
+}
+
 TEST_F(SoccerMenus, APurchaseIsPaidOnceAndUnlocksItsItemInTheSetup) {
   Open("gameMode_1", kSetup);
   Step("p1-TBR");
