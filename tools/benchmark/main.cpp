@@ -36,12 +36,13 @@ constexpr double kHeaviestDrawBudget = 30;
 constexpr double kSceneBuildBudget = 300;
 constexpr double kMemoryBudget = 300;
 
-constexpr int kLogicFrames = 300;
 constexpr int kDrawnFrames = 60;
 constexpr int kPrestiges = 10;
 constexpr double kSecondsPerHire = 2;
-/// When the super bulldozers have all come and their bricks fly.
-constexpr double kSecondsIntoTheBoost = 2;
+/// Long enough for the super bulldozers to come, dig, send their bricks and go.
+constexpr int kBoostFrames = 60 * 40;
+/// When the bricks of a second boost fly, for the picture.
+constexpr double kSecondsToTheBricks = 8;
 /// A third of the city, so that the largest building stands half built in the opening view.
 constexpr int kOpeningParts = 24;
 
@@ -61,6 +62,8 @@ void Add(std::string what, std::string budget, std::string measured, bool within
 }
 
 std::string Ms(double value) { return fmt::format("{:.2f} ms", value); }
+
+int BricksInFlight() { return static_cast<int>(engine::Scenes::FindAll<BuildableChunks>().size()); }
 
 /// A game on a fresh data folder, past the intro and guides, with no ad that would cover the view.
 class Bench : public Driver {
@@ -106,18 +109,20 @@ class Bench : public Driver {
   /// The saved fleet is hired one machine every two seconds.
   void WaitForFleet(int machines) { Wait(kSecondsPerHire * machines + kSecondsPerHire); }
 
-  std::vector<double> LogicSamples(int frames) {
+  /// The cost of each frame, and the most bricks that were in flight at once.
+  std::vector<double> LogicSamples(int frames, int& mostBricks) {
     std::vector<double> samples;
     samples.reserve(frames);
-    for (int frame = 0; frame < frames; ++frame) samples.push_back(Milliseconds([this] { Frames(); }));
+    for (int frame = 0; frame < frames; ++frame) {
+      samples.push_back(Milliseconds([this] { Frames(); }));
+      mostBricks = std::max(mostBricks, BricksInFlight());
+    }
     return samples;
   }
 
  private:
   TempFolder _data;
 };
-
-int BricksInFlight() { return static_cast<int>(engine::Scenes::FindAll<BuildableChunks>().size()); }
 
 void MeasureOpeningView(const engine::Paths& paths, int machines) {
   Bench bench(paths);
@@ -141,16 +146,17 @@ void MeasureFullLoad(const engine::Paths& paths, int machines) {
   bench.EnterGame();
   bench.WaitForFleet(machines);
   GameManager::Instance()->ActivateSuperBoosterFree();
-  bench.Wait(kSecondsIntoTheBoost);
-  const int bricks = BricksInFlight();
+  int bricks = 0;
+  const std::vector<double> logic = bench.LogicSamples(kBoostFrames, bricks);
+  GameManager::Instance()->ActivateSuperBoosterFree();
+  bench.Wait(kSecondsToTheBricks);
   const FrameCosts costs = bench.Stats(kDrawnFrames);
-  const std::vector<double> logic = bench.LogicSamples(kLogicFrames);
   if (!shots.empty()) bench.Shot(fmt::format("{}/full-load-{}.png", shots, machines));
   const double median = Median(logic);
   const double tail = Percentile(logic, 0.99);
   const std::string at = fmt::format("last building, super boost, living city, {} machines", machines);
-  Add(fmt::format("logic median, {} ({} bricks in flight)", at, bricks), Ms(kLogicMedianBudget), Ms(median),
-      median <= kLogicMedianBudget);
+  Add(fmt::format("logic median, {} (at most {} bricks in flight)", at, bricks), Ms(kLogicMedianBudget),
+      Ms(median), median <= kLogicMedianBudget);
   Add("logic 99th percentile, " + at, Ms(kLogicTailBudget), Ms(tail), tail <= kLogicTailBudget);
   Add("draw a frame, " + at, Ms(kHeaviestDrawBudget), Ms(costs.drawMs), costs.drawMs <= kHeaviestDrawBudget);
   Add("triangles, " + at, fmt::format("{}", kTriangleBudget), fmt::format("{}", costs.triangles),
