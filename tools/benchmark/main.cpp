@@ -63,6 +63,15 @@ void Add(std::string what, std::string budget, std::string measured, bool within
 
 std::string Ms(double value) { return fmt::format("{:.2f} ms", value); }
 
+/// The time to draw a frame of that view, and what went into it.
+void AddDrawing(const std::string& at, const FrameCosts& costs, double drawBudget) {
+  Add("draw a frame, " + at, Ms(drawBudget), Ms(costs.drawMs), costs.drawMs <= drawBudget);
+  Add("triangles, " + at, fmt::format("{}", kTriangleBudget), fmt::format("{}", costs.triangles),
+      costs.triangles <= kTriangleBudget);
+  Add("draw calls, " + at, fmt::format("{}", kDrawCallBudget), fmt::format("{}", costs.drawCalls),
+      costs.drawCalls <= kDrawCallBudget);
+}
+
 int BricksInFlight() { return static_cast<int>(engine::Scenes::FindAll<BuildableChunks>().size()); }
 
 /// A game on a fresh data folder, past the intro and guides, with no ad that would cover the view.
@@ -133,11 +142,7 @@ void MeasureOpeningView(const engine::Paths& paths, int machines) {
   if (!shots.empty()) bench.Shot(fmt::format("{}/opening-{}.png", shots, machines));
   const std::string at = fmt::format("opening view, {} machines", machines);
   Add("build the game scene, " + at, Ms(kSceneBuildBudget), Ms(build), build <= kSceneBuildBudget);
-  Add("draw a frame, " + at, Ms(kOpeningDrawBudget), Ms(costs.drawMs), costs.drawMs <= kOpeningDrawBudget);
-  Add("triangles, " + at, fmt::format("{}", kTriangleBudget), fmt::format("{}", costs.triangles),
-      costs.triangles <= kTriangleBudget);
-  Add("draw calls, " + at, fmt::format("{}", kDrawCallBudget), fmt::format("{}", costs.drawCalls),
-      costs.drawCalls <= kDrawCallBudget);
+  AddDrawing(at, costs, kOpeningDrawBudget);
 }
 
 void MeasureFullLoad(const engine::Paths& paths, int machines) {
@@ -158,11 +163,7 @@ void MeasureFullLoad(const engine::Paths& paths, int machines) {
   Add(fmt::format("logic median, {} (at most {} bricks in flight)", at, bricks), Ms(kLogicMedianBudget),
       Ms(median), median <= kLogicMedianBudget);
   Add("logic 99th percentile, " + at, Ms(kLogicTailBudget), Ms(tail), tail <= kLogicTailBudget);
-  Add("draw a frame, " + at, Ms(kHeaviestDrawBudget), Ms(costs.drawMs), costs.drawMs <= kHeaviestDrawBudget);
-  Add("triangles, " + at, fmt::format("{}", kTriangleBudget), fmt::format("{}", costs.triangles),
-      costs.triangles <= kTriangleBudget);
-  Add("draw calls, " + at, fmt::format("{}", kDrawCallBudget), fmt::format("{}", costs.drawCalls),
-      costs.drawCalls <= kDrawCallBudget);
+  AddDrawing(at, costs, kHeaviestDrawBudget);
 }
 
 void MeasurePrestiges(const engine::Paths& paths) {
