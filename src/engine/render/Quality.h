@@ -19,7 +19,8 @@ class Quality {
   void SetLevel(int level) { _level = std::clamp(level, 0, kHighest); }
   void Lower() { SetLevel(_level - 1); }
 
-  int ShadowTexels() const { return _level >= kFullLook ? 1536 : 1024; }
+  /// Soft shadows look no better on a larger map, and each frame pays for every texel of it.
+  int ShadowTexels() const { return _level >= kFullLook ? 1024 : 768; }
   bool SoftShadows() const { return _level >= kFullLook; }
   bool SmoothEdges() const { return _level > 0; }
 

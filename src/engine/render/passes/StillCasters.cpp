@@ -5,15 +5,13 @@
 namespace engine {
 namespace {
 
-/// Small things come and go too often, and cost too little, to be worth keeping.
-constexpr int kLeastTriangles = 60;
 constexpr int kFramesToSettleWhenNew = 2;
 /// What has moved once, such as a waiting truck, will probably move again.
 constexpr int kFramesToSettleAfterMoving = 600;
 
-bool IsTracked(const DrawItem& caster) {
-  return caster.identity != nullptr && (*caster.mesh)->TriangleCount() >= kLeastTriangles;
-}
+/// Even small things are kept: a town holds hundreds of trees and fences, and the software driver pays for
+/// each of their triangles again in every frame that draws them.
+bool IsTracked(const DrawItem& caster) { return caster.identity != nullptr; }
 
 }  // namespace
 
