@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "art/Palette.h"
 #include "art/world/PitShape.h"
@@ -24,15 +25,16 @@ constexpr float kLift = 0.015f;
 Color Deeper(Color color, float amount) { return color.MixedWith(color * color, amount).Darker(amount / 6); }
 
 /// An upright wall through the strata between two levels. Their borders wave, except the first and the last.
+/// Only the part in the given strata is added.
 void AddBandedWall(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 outward, int firstLevel, int endLevel,
-                   int pieces) {
+                   int pieces, std::span<const Stratum> bands = Strata()) {
   const auto corner = [&](int piece, int level) {
     const bool isEdge = level == firstLevel || level == endLevel;
     const float wave = isEdge ? 0 : Scatter(level, piece).Between(-0.15f, 0.15f);
     return Lerp(from, to, static_cast<float>(piece) / static_cast<float>(pieces)) +
            kUp * (TopOf(level) + wave);
   };
-  for (const Stratum& band : Strata()) {
+  for (const Stratum& band : bands) {
     const int upper = std::max(band.firstLevel, firstLevel);
     const int lower = std::min(band.endLevel, endLevel);
     for (int i = 0; i < pieces && upper < lower; ++i) {
@@ -42,14 +44,14 @@ void AddBandedWall(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec3 outward, int firs
   }
 }
 
-void AddRamp(MeshBuilder& mesh, int levels) {
+void AddRamp(MeshBuilder& mesh, int levels, std::span<const Stratum> bands) {
   const auto strip = [&](int upper, int lower, float z, float width, float lift, Color color) {
     const auto at = [&](int level, float side) {
       return Vec3{RampAt(level), TopOf(level) + lift, z + side * width / 2};
     };
     mesh.Face({at(upper, -1), at(upper, 1), at(lower, 1), at(lower, -1)}, kUp, color);
   };
-  for (const Stratum& band : Strata()) {
+  for (const Stratum& band : bands) {
     if (band.firstLevel >= levels) break;
     for (int lane = 0; lane < kLanes; ++lane) {
       const Color color = Deeper(band.color, lane % 2 == 0 ? 0.04f : 0.12f);
@@ -61,8 +63,9 @@ void AddRamp(MeshBuilder& mesh, int levels) {
   }
 }
 
-/// Stones, crystals and some old bones in the wall that the camera faces.
-void AddFinds(MeshBuilder& mesh) {
+/// Stones, crystals and some old bones in the wall that the camera faces: those in one stratum.
+void AddFinds(MeshBuilder& mesh, const Stratum& band) {
+  const auto isIn = [&band](int level) { return level >= band.firstLevel && level < band.endLevel; };
   constexpr float kWall = kWidth / 2;
   Scatter chance(5);
   for (unsigned i = 0; i < 22; ++i) {
@@ -70,6 +73,7 @@ void AddFinds(MeshBuilder& mesh) {
     const float far = level < kLevelsPerField ? kLength - RampAt(level) : kDeepEnd;
     const Vec3 place{chance.Between(RampAt(level) + 1, far - 1), TopOf(level), kWall};
     const float size = chance.Between(0.22f, 0.42f);
+    if (!isIn(level)) continue;
     if (level > kLevelsPerField && i % 2 == 0) {
       const Color crystal = i % 4 == 0 ? palette::kGlass : Rgb(0xF59AE0);
       mesh.Cone(place, place + Vec3{0.3f, 0.6f, -0.35f}, 0.26f, 0, crystal, 4);
@@ -79,7 +83,9 @@ void AddFinds(MeshBuilder& mesh) {
     }
   }
 
-  mesh.Push({9.5f, TopOf(15), kWall - 0.03f}, {0, 0, 8});
+  constexpr int kBonesLevel = 15;
+  if (!isIn(kBonesLevel)) return;
+  mesh.Push({9.5f, TopOf(kBonesLevel), kWall - 0.03f}, {0, 0, 8});
   mesh.Panel({0, 0, 0}, {3, 0.16f}, palette::kCream);
   for (int rib = 0; rib < 5; ++rib) {
     const float along = static_cast<float>(rib);
@@ -145,21 +151,30 @@ void AddLaneTop(MeshBuilder& mesh, const Cut& cut, Color color) {
 
 }  // namespace
 
-MeshPtr PitShellMesh() {
+std::vector<PitShell> PitShellMeshes() {
   constexpr float kSide = kWidth / 2;
   MeshBuilder shell;
-  AddRamp(shell, kLevels);
-  shell.Push({kLength, 0, 0}, {0, 180, 0});
-  AddRamp(shell, kLevelsPerField);
-  shell.Pop();
+  std::vector<PitShell> shells;
+  const std::span<const Stratum> strata = Strata();
+  for (std::size_t i = 0; i < strata.size(); ++i) {
+    const std::span<const Stratum> band = strata.subspan(i, 1);
+    AddRamp(shell, kLevels, band);
+    shell.Push({kLength, 0, 0}, {0, 180, 0});
+    AddRamp(shell, kLevelsPerField, band);
+    shell.Pop();
 
-  AddBandedWall(shell, {0, 0, kSide}, {kLength, 0, kSide}, -kForward, kRimLevel, kLevels, 14);
-  AddBandedWall(shell, {0, 0, -kSide}, {kLength, 0, -kSide}, kForward, kRimLevel, kLevels, 1);
-  AddBandedWall(shell, {kDeepEnd, 0, -kSide}, {kDeepEnd, 0, kSide}, -kRight, kLevelsPerField, kLevels, 4);
-  shell.Plane({(RampAt(kLevels) + kDeepEnd) / 2, TopOf(kLevels), 0}, {kDeepEnd - RampAt(kLevels), kWidth},
-              Strata().back().color);
-  AddFinds(shell);
-  return shell.Build();
+    AddBandedWall(shell, {0, 0, kSide}, {kLength, 0, kSide}, -kForward, kRimLevel, kLevels, 14, band);
+    AddBandedWall(shell, {0, 0, -kSide}, {kLength, 0, -kSide}, kForward, kRimLevel, kLevels, 1, band);
+    AddBandedWall(shell, {kDeepEnd, 0, -kSide}, {kDeepEnd, 0, kSide}, -kRight, kLevelsPerField, kLevels, 4,
+                  band);
+    AddFinds(shell, band.front());
+    if (i + 1 == strata.size()) {
+      shell.Plane({(RampAt(kLevels) + kDeepEnd) / 2, TopOf(kLevels), 0}, {kDeepEnd - RampAt(kLevels), kWidth},
+                  band.front().color);
+    }
+    shells.push_back({band.front().endLevel, shell.Build()});
+  }
+  return shells;
 }
 
 MeshPtr LaneMesh(int group, bool golden, unsigned seed) {

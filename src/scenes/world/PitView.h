@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "art/world/PitMeshes.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -16,7 +18,7 @@ class LayerScript;
 struct PitLooks {
   PitLooks(engine::MaterialPtr earthMaterial, engine::MaterialPtr goldenMaterial);
 
-  engine::MeshPtr shell;
+  std::vector<PitShell> shells;
   /// For each group. The lanes of a group take its meshes in turn.
   std::vector<std::vector<engine::MeshPtr>> lanes;
   std::vector<engine::MeshPtr> goldenLanes;
@@ -33,8 +35,10 @@ class PitView : public engine::Drawable {
   void Submit(engine::DrawList& list) const override;
 
  private:
-  /// False when that lane of the field is dug out.
-  bool SubmitTopLayer(engine::DrawList& list, int field, int lane) const;
+  /// The level of the layer drawn, or nothing when that lane of the field is dug out.
+  std::optional<int> SubmitTopLayer(engine::DrawList& list, int field, int lane) const;
+  /// The smallest shell that reaches below the level.
+  const engine::MeshPtr& ShellDownTo(int level) const;
 
   engine::Ref<const DigAbleLayers> _area;
   std::shared_ptr<const PitLooks> _looks;

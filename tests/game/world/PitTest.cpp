@@ -2,6 +2,8 @@
 #include <set>
 
 #include "art/world/PitShape.h"
+#include "engine/render/DrawList.h"
+#include "scenes/world/PitView.h"
 #include "game/world/effects/ReUseAbleLayer.h"
 #include "support/Digging.h"
 
@@ -214,6 +216,39 @@ TEST_F(Digging, TheLeftLimitZoomsOutOnlyWhenItChanges) {
   EXPECT_FALSE(zoomsOut(2, 1));
   EXPECT_TRUE(zoomsOut(0, 0));
   EXPECT_TRUE(zoomsOut(0, 0));
+}
+
+/// The triangles of the hole that the first pit draws.
+int ShellTriangles() {
+  DrawList list;
+  list.Begin(Quat(1, 0, 0, 0));
+  const PitView& pit = *Scenes::FindAll<PitView>().at(0);
+  pit.Submit(list);
+  const auto shell = std::ranges::find(list.Items(), static_cast<const void*>(&pit), &DrawItem::identity);
+  return shell == list.Items().end() ? 0 : (*shell->mesh)->TriangleCount();
+}
+
+TEST_F(Digging, TheHoleIsDrawnOnlyDownToTheEarthThatIsLeft) {
+  EnterGame();
+  const std::vector<PitShell> shells = PitShellMeshes();
+  const int whole = shells.back().mesh->TriangleCount();
+  const int fresh = ShellTriangles();
+  EXPECT_LT(fresh, whole / 2);
+
+  // One lane of the second field dug out: nothing lies under it while the first field stands.
+  const DigAbleLayers& area = *Layers().digAbleLayers.at(0);
+  for (int group = pit::kLevelsPerField; group < 2 * pit::kLevelsPerField; ++group) {
+    area.layersList.at(group * pit::kLanes + 3)->SetActive(false);
+  }
+  EXPECT_EQ(ShellTriangles(), whole);
+
+  // The first field of that lane dug out too: the third field covers the bottom again.
+  for (int group = 0; group < pit::kLevelsPerField; ++group) {
+    area.layersList.at(group * pit::kLanes + 3)->SetActive(false);
+  }
+  const int overThirdField = ShellTriangles();
+  EXPECT_GT(overThirdField, fresh);
+  EXPECT_LT(overThirdField, whole);
 }
 
 }  // namespace
