@@ -42,16 +42,15 @@ void PitView::Submit(DrawList& list) const {
     const std::optional<int> third = first ? std::nullopt : SubmitTopLayer(list, 2, lane);
     // A field dug out with no layer drawn under it lets the eye down to the bottom.
     const bool open = first ? !second : !third;
-    deepest = std::max({deepest, open ? pit::kLevels : 0, first.value_or(0), second.value_or(0),
-                        third.value_or(0)});
+    deepest = std::max(
+        {deepest, open ? pit::kLevels : 0, first.value_or(0), second.value_or(0), third.value_or(0)});
   }
   list.Add(ShellDownTo(deepest + kLevelsUnderTheEarth), nullptr, Owner().WorldMatrix(), kWhite, this);
 }
 
 const MeshPtr& PitView::ShellDownTo(int level) const {
-  const auto found = std::ranges::find_if(_looks->shells, [level](const PitShell& shell) {
-    return shell.endLevel > level;
-  });
+  const auto found =
+      std::ranges::find_if(_looks->shells, [level](const PitShell& shell) { return shell.endLevel > level; });
   return (found == _looks->shells.end() ? _looks->shells.back() : *found).mesh;
 }
 

@@ -3,8 +3,8 @@
 
 #include "art/world/PitShape.h"
 #include "engine/render/DrawList.h"
-#include "scenes/world/PitView.h"
 #include "game/world/effects/ReUseAbleLayer.h"
+#include "scenes/world/PitView.h"
 #include "support/Digging.h"
 
 namespace {
