@@ -1,6 +1,10 @@
 uniform float uLeastAlpha;
 in vec4 vColor;
-out vec4 oColor;
+layout(location = 0) out vec4 oColor;
+#ifdef SUN_PART
+// What the sun adds where it is not shaded, for a kept picture in which shadows will still move.
+layout(location = 1) out vec4 oSun;
+#endif
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;
@@ -44,11 +48,18 @@ float Speck() {
 
 void main() {
   vec4 color = vColor;
+  vec3 sun = vec3(0.0);
 #ifdef SHADOWED
-  color.rgb += vSun * Sunlit();
+  sun = vSun;
+  color.rgb += sun * Sunlit();
 #endif
 #ifdef TEXTURED
-  color *= texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vUv);
+  color *= texel;
+  sun *= texel.rgb;
+#endif
+#ifdef SUN_PART
+  oSun = vec4(sun, 1.0);
 #endif
 #ifdef GLITTER
   color.rgb = mix(color.rgb, vec3(1.0, 1.0, 0.92), uGlitter * Speck());

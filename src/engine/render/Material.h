@@ -38,6 +38,8 @@ struct Material {
   bool doubleSided = false;
   /// Among see-through surfaces a higher order is drawn later, whatever the distance.
   int order = 0;
+
+  bool operator==(const Material&) const = default;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

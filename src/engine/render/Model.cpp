@@ -6,7 +6,7 @@
 namespace engine {
 
 void Model::Submit(DrawList& list) const {
-  if (visible) list.Add(mesh, material, Owner().DrawMatrix(), tint, this);
+  if (visible) list.Add(mesh, material, Owner().DrawMatrix(), tint, lasting ? this : nullptr);
 }
 
 }  // namespace engine

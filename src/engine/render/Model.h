@@ -23,6 +23,9 @@ class Model : public Drawable {
   /// Multiplies the colours of this model alone. Its alpha counts when the material blends.
   Color tint = kWhite;
   bool visible = true;
+  /// False for one that soon goes, such as a clod that a blade will take. What stands still is drawn once
+  /// and kept, and all that is kept is drawn again when any of it goes.
+  bool lasting = true;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class Quality {
   int ShadowTexels() const { return _level >= kFullLook ? 1024 : 768; }
   bool SoftShadows() const { return _level >= kFullLook; }
   bool SmoothEdges() const { return _level > 0; }
+  /// A picture of what stands still is kept, in several copies of the screen.
+  bool KeepsStillPicture() const { return _level > 0; }
 
  private:
   int _level = kHighest;

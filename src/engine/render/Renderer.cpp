@@ -3,12 +3,15 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Quality.h"
+#include "engine/render/passes/Backdrop.h"
 #include "engine/render/passes/SkyPass.h"
 #include "engine/render/passes/SurfacePass.h"
 #include "engine/scene/ActiveSet.h"
@@ -93,19 +96,70 @@ class Renderer::Passes {
     }
     if (frame.shadows) stats.shadowTriangles += frame.shadows->triangles;
 
+    // Only the first camera keeps a picture: those on top of it draw over what it left.
     const bool isBase = index == 0;
+    const Backdrop::Plan plan = isBase && Quality::Current().KeepsStillPicture()
+                                    ? _backdrop.Sort(_visible, SettingOf(camera, frame))
+                                    : Backdrop::Plan{.live = _visible};
     _picture->Bind();
-    Clear(camera.sky.horizon,
-          GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
-    const std::vector<MeshBatch>& batches = _batcher.Prepare(_visible, frame.view.rotation * kForward);
+    if (plan.start == Backdrop::Start::Restore) {
+      _backdrop.Restore();
+    } else {
+      Clear(camera.sky.horizon,
+            GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
+    }
+    if (plan.start == Backdrop::Start::Capture) {
+      // Kept without the shadows of what moves, which change from frame to frame, but with the sunlight that
+      // those can take away.
+      SurfacePass::Frame still = frame;
+      if (still.shadows) still.shadows->depth = still.shadows->still;
+      still.sunPart = true;
+      _picture->DrawInto(-1);
+      const std::array<GLfloat, 4> noSun{};
+      glClearBufferfv(GL_COLOR, 1, noSun.data());
+      DrawOpaque(still, plan.still);
+      _picture->DrawInto(0);
+      _sky.Draw(camera.sky, frame.view);
+      _backdrop.Capture(*_picture);
+    }
+    if (plan.start != Backdrop::Start::Clear && frame.shadows) {
+      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, Lowest(), frame.softShadows);
+    }
+
+    const std::span<const MeshBatch> seeThrough = DrawOpaque(frame, plan.live);
+    if (isBase && plan.start == Backdrop::Start::Clear) _sky.Draw(camera.sky, frame.view);
+    _surfaces.Draw(frame, seeThrough);
+  }
+
+  Backdrop::Setting SettingOf(const Camera& camera, const SurfacePass::Frame& frame) const {
+    return {.viewProjection = frame.view.viewProjection,
+            .lighting = frame.lighting,
+            .sky = camera.sky,
+            .width = _picture->Width(),
+            .height = _picture->Height(),
+            .smoothEdges = Quality::Current().SmoothEdges(),
+            .softShadows = frame.softShadows,
+            .stillShadows = frame.shadows ? std::optional(frame.shadows->stillRevision) : std::nullopt};
+  }
+
+  /// Draws the opaque batches of the items, and answers the others, to be drawn before the next batches are
+  /// prepared.
+  std::span<const MeshBatch> DrawOpaque(const SurfacePass::Frame& frame,
+                                        std::span<const DrawItem* const> items) {
+    const std::vector<MeshBatch>& batches = _batcher.Prepare(items, frame.view.rotation * kForward);
     const auto seeThrough = std::ranges::partition_point(
         batches, [](const MeshBatch& batch) { return batch.material->blend == Blend::Opaque; });
     _surfaces.Draw(frame, {batches.begin(), seeThrough});
-    if (isBase) _sky.Draw(camera.sky, frame.view);
-    _surfaces.Draw(frame, {seeThrough, batches.end()});
-
     stats.drawCalls += static_cast<int>(batches.size());
     for (const MeshBatch& batch : batches) stats.triangles += batch.TriangleCount();
+    return {seeThrough, batches.end()};
+  }
+
+  /// The foot of all that is in view.
+  float Lowest() const {
+    float lowest = std::numeric_limits<float>::max();
+    for (const DrawItem* item : _visible) lowest = std::min(lowest, item->bounds.min.y);
+    return lowest;
   }
 
   void Collect(const Camera& camera, const CameraView& view) {
@@ -147,6 +201,7 @@ class Renderer::Passes {
   Batcher _batcher{_cache};
   SurfacePass _surfaces{_batcher, _cache};
   SkyPass _sky;
+  Backdrop _backdrop;
   /// One for each camera in a frame.
   std::deque<ShadowPass> _shadows;
   std::optional<gl::Framebuffer> _picture;

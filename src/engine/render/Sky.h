@@ -14,6 +14,7 @@ struct Sky {
   Color lightFromBelow = Rgb(0xDAC8C0);
 
   static constexpr Sky Plain(Color color) { return {.zenith = color, .horizon = color}; }
+  constexpr bool operator==(const Sky&) const = default;
 };
 
 }  // namespace engine

@@ -28,7 +28,9 @@ void BuildClodRow(Object& row, Scatter& chance) {
     const float width = chance.Between(0.95f, 1.2f);
     clod.SetLocalAngles({0, chance.Between(0, 360), 0})
         .SetLocalScale({width, chance.Between(0.75f, 1.3f), width});
-    clod.Add<Model>().tint = kWhite.MixedWith(Rgb(0xE2C9B4), chance.Next());
+    auto& model = clod.Add<Model>();
+    model.tint = kWhite.MixedWith(Rgb(0xE2C9B4), chance.Next());
+    model.lasting = false;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/InstanceBatch.h"
@@ -176,6 +177,73 @@ TEST_F(DrawingALawn, ADimSunDarkensTheWorldAndALampLightsWhatIsNear) {
   Draw();
   EXPECT_LT(At({0, 0, -8}).g, 0.85f * kGrass.g);
   EXPECT_GT(At({0, 0, 8}).g, kGrass.g);
+}
+
+/// A renderer of its own draws everything afresh, for a picture to hold the kept one against.
+class KeepingALawn : public DrawingALawn {
+ protected:
+  /// Pixels that differ by more than a shade in some channel.
+  int StrayPixels() {
+    const std::vector<std::uint8_t> kept = context.ReadPixels();
+    Renderer afresh;
+    afresh.Draw(context.Width(), context.Height());
+    const std::vector<std::uint8_t> fresh = context.ReadPixels();
+    int stray = 0;
+    for (std::size_t i = 0; i < kept.size(); i += 4) {
+      bool differs = false;
+      for (std::size_t c = i; c < i + 3; ++c) differs |= std::abs(int{kept[c]} - int{fresh[c]}) > kShade;
+      stray += differs ? 1 : 0;
+    }
+    return stray;
+  }
+
+  static constexpr int kShade = 12;
+  /// Where a moving thing meets the edge of a kept one, a few pixels lose their smoothing.
+  static constexpr int kFewPixels = 60;
+};
+
+TEST_F(KeepingALawn, WhatStandsStillIsDrawnOnceAndWhatMovesKeepsItsShadow) {
+  // The still ones span the path, which leaves the shadow map where it is.
+  Model& still = Put({-8, 4, -12}, ball);
+  Put({6, 4, 12}, ball);
+  Model& rolling = Put({0, 4, -10}, ball);
+  for (int frame = 0; frame < 8; ++frame) {
+    rolling.Owner().SetPosition({0, 4, -10 + 2.f * frame});
+    Draw();
+  }
+  EXPECT_EQ(renderer.Stats().triangles, ball->TriangleCount()) << "only the rolling ball is drawn";
+  EXPECT_TRUE(IsShaded({4, 0, 4}));
+  EXPECT_FALSE(IsShaded({4, 0, 0}));
+  EXPECT_TRUE(IsShaded({-4, 0, -12}));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+
+  still.visible = false;
+  Draw();
+  EXPECT_FALSE(IsShaded({-4, 0, -12}));
+  EXPECT_THAT(At({-8, 0, -12}), Looks(kGrass));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
+TEST_F(KeepingALawn, WhatChangesInTheViewOrItsLightIsDrawnAgain) {
+  const MaterialPtr paint = MakeMaterial();
+  Put({-6, 4, 6}, ball, paint);
+  Put({6, 1, -6}, Sheet(kBlue), unlit);
+  Draw(4);
+  const std::vector<std::function<void()>> changes{
+      [&] { paint->tint = kBlue; },
+      [&] {
+        root.Find("sun")->SetLocalAngles({60, 120, 0});
+      },
+      [&] {
+        camera.Owner().SetPosition({3, 26, 2});
+      },
+      [&] { camera.sky = Sky::Plain(kRed); },
+  };
+  for (const auto& change : changes) {
+    change();
+    Draw(4);
+    EXPECT_LT(StrayPixels(), kFewPixels);
+  }
 }
 
 /// With PELVARO_SHOTS set to a folder, it leaves its pictures there to be looked at.

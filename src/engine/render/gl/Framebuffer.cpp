@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +26,16 @@ Framebuffer::Framebuffer(int width, int height, Kind kind) : _width(width), _hei
       AttachTexture(GL_COLOR_ATTACHMENT0, Texture::Format::Rgba);
       _depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
       break;
+    case Kind::Kept:
+      AttachTexture(GL_COLOR_ATTACHMENT0, Texture::Format::Rgba);
+      _second.emplace(width, height, Texture::Format::Rgba);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, _second->Name(), 0);
+      _depths.emplace(width, height, Texture::Format::DepthAndStencil);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, _depths->Name(), 0);
+      break;
     case Kind::Multisampled:
       _color = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+      _secondColor = AttachStorage(GL_COLOR_ATTACHMENT1, GL_RGBA8, kSamples);
       _depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
       break;
   }
@@ -41,13 +50,24 @@ void Framebuffer::Bind() const {
   glViewport(0, 0, _width, _height);
 }
 
-void Framebuffer::CopyToBound() const {
+void Framebuffer::CopyToBound(bool withDepth, int color) const {
   GLint previous = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _handle.Name());
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height,
-                    _kind == Kind::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (_kind != Kind::Depth) glReadBuffer(GL_COLOR_ATTACHMENT0 + color);
+  GLbitfield buffers = _kind == Kind::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
+  if (withDepth) buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, buffers, GL_NEAREST);
+  if (_kind != Kind::Depth) glReadBuffer(GL_COLOR_ATTACHMENT0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+}
+
+void Framebuffer::DrawInto(int color) const {
+  Bind();
+  const std::array<GLenum, 2> both{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  const std::array<GLenum, 2> one{color == 0 ? GLenum{GL_COLOR_ATTACHMENT0} : GLenum{GL_NONE},
+                                  GL_COLOR_ATTACHMENT1};
+  glDrawBuffers(color == 0 ? 1 : 2, color < 0 ? both.data() : one.data());
 }
 
 void Framebuffer::AttachTexture(unsigned attachment, Texture::Format format) {

@@ -13,8 +13,9 @@ class Framebuffer {
   enum class Kind {
     Color,          ///< a colour texture
     ColorAndDepth,  ///< a colour texture, with depth and stencil
-    Multisampled,   ///< colour, depth and stencil with four samples a pixel, and no texture
+    Multisampled,   ///< two colours, depth and stencil with four samples a pixel, and no texture
     Depth,          ///< a depth texture
+    Kept,           ///< two colour textures and a texture of depths and stencil, to keep a picture in
   };
 
   /// Throws when the driver refuses it.
@@ -23,10 +24,16 @@ class Framebuffer {
   /// Also sets the viewport to the whole of it.
   void Bind() const;
   /// Copies the colour, or the depth if it has none, to the framebuffer that is bound, merging the samples.
-  /// Samples can be merged only into the same format.
-  void CopyToBound() const;
+  /// Samples can be merged only into the same format. `withDepth` copies depth and stencil as well; `color`
+  /// chooses the colour of a framebuffer that has two.
+  void CopyToBound(bool withDepth = false, int color = 0) const;
+  /// Binds it to draw into one of its colours, or into both with -1.
+  void DrawInto(int color) const;
 
   const Texture& Picture() const { return _texture.value(); }
+  /// Only a kept picture has these.
+  const Texture& SecondPicture() const { return _second.value(); }
+  const Texture& Depths() const { return _depths.value(); }
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool Matches(int width, int height, Kind kind) const {
@@ -41,7 +48,10 @@ class Framebuffer {
   int _height = 0;
   Kind _kind = Kind::Color;
   std::optional<Texture> _texture;
+  std::optional<Texture> _second;
+  std::optional<Texture> _depths;
   Handle _color;
+  Handle _secondColor;
   Handle _depth;
   Handle _handle;
 };

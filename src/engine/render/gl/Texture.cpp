@@ -12,6 +12,7 @@ GLenum StorageOf(Texture::Format format) {
   switch (format) {
     case Texture::Format::Red: return GL_R8;
     case Texture::Format::Depth: return GL_DEPTH_COMPONENT16;
+    case Texture::Format::DepthAndStencil: return GL_DEPTH24_STENCIL8;
     case Texture::Format::Rgba: break;
   }
   return GL_RGBA8;
@@ -26,7 +27,7 @@ Texture::Texture(int width, int height, Format format, Sampling sampling)
   _handle = Handle(created, [](unsigned name) { glDeleteTextures(1, &name); });
 
   const int levels = _mipmaps ? static_cast<int>(std::bit_width(unsigned(std::max(width, height)))) : 1;
-  const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint filter = sampling.smooth && format != Format::DepthAndStencil ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glBindTexture(GL_TEXTURE_2D, created);
   glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format), width, height);

@@ -12,8 +12,9 @@ struct Sampling {
 
 class Texture {
  public:
-  /// `Depth` is read through a shadow sampler.
-  enum class Format { Rgba, Red, Depth };
+  /// `Depth` is read through a shadow sampler; `DepthAndStencil` gives its depths as they are, texel by
+  /// texel.
+  enum class Format { Rgba, Red, Depth, DepthAndStencil };
 
   /// Leaves the new texture bound to the active unit.
   Texture(int width, int height, Format format = Format::Rgba, Sampling sampling = {});

@@ -20,6 +20,8 @@ struct Lighting {
   /// The centre and range of each lamp, and its light.
   std::vector<Vec4> lampSpheres;
   std::vector<Vec4> lampLights;
+
+  bool operator==(const Lighting&) const = default;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ constexpr float kTurnStepRadians = 0.2618f;
 constexpr float kReceiverMargin = 0.05f;
 constexpr float kSlopeBias = 1.2f;
 constexpr float kConstantBias = 4;
+/// How far beside its caster a shadow may darken a surface: the soft edge, the filter and the lift.
+constexpr float kReachTexels = 3;
 
 /// Looks along the sunlight, and is turned with the camera so that a tall view wastes little of the map.
 Mat4 SunSpace(Vec3 toSun, Vec3 cameraRight) {
@@ -64,7 +66,7 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
   const Mat4 toSunSpace = SunSpace(toSun, view.rotation * kRight);
   const Bounds needed = NeededRegion(view, toSunSpace, all, visible);
   if (needed.IsEmpty()) {
-    _still = {};
+    _still = StillItems(StillItems::Watch::Shape);
     _region = {};
     return std::nullopt;
   }
@@ -82,10 +84,17 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
   for (const DrawItem& item : all) {
     if (item.castsShadow && CanShade(item.bounds.Transformed(toSunSpace), box)) casters.push_back(&item);
   }
-  const StillCasters::Work work = _still.Sort(casters, changed);
+  const StillItems::Work work = _still.Sort(casters, changed);
 
-  ShadowMap map{&_wholeMap->Picture(), ToUnitCube(box) * toSunSpace,
-                std::max(box.Size().x, box.Size().y) / static_cast<float>(texels)};
+  if (work.wipe || !work.keep.empty()) ++_stillRevision;
+  ShadowMap map{.depth = &_wholeMap->Picture(),
+                .still = &_stillMap->Picture(),
+                .stillRevision = _stillRevision,
+                .fromWorld = ToUnitCube(box) * toSunSpace,
+                .texelSize = std::max(box.Size().x, box.Size().y) / static_cast<float>(texels)};
+  const float reach = kReachTexels * map.texelSize;
+  for (const DrawItem* caster : work.moving)
+    map.moving.push_back({caster->bounds.min - reach, caster->bounds.max + reach});
   _program.Use();
   _program.Set("uViewProjection", glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld);
   if (work.wipe || !work.keep.empty()) {

@@ -2,24 +2,33 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/passes/Batcher.h"
 #include "engine/render/passes/CameraView.h"
 #include "engine/render/passes/ShadowRegion.h"
-#include "engine/render/passes/StillCasters.h"
+#include "engine/render/passes/StillItems.h"
 
 namespace engine {
 
 struct ShadowMap {
   const gl::Texture* depth = nullptr;
+  /// The same without the shadows of what moves. It changes when its revision does.
+  const gl::Texture* still = nullptr;
+  unsigned stillRevision = 0;
   /// From the world to the texture's coordinates and depth.
   Mat4 fromWorld{1};
   /// The width of a texel in the world.
   float texelSize = 0;
   /// How many were drawn into it in this frame.
   int triangles = 0;
+  /// The boxes of what moves, in the world, grown by the reach of their soft shadows.
+  std::vector<Bounds> moving;
+
+  /// A surface looks up its shadow this far above itself, or it would shade itself in stripes.
+  float Lift() const { return texelSize * 0.9f; }
 };
 
 /// Draws one camera's shadow map, fitted to what the camera sees.
@@ -40,7 +49,8 @@ class ShadowPass {
   std::optional<gl::Framebuffer> _wholeMap;
   Mat4 _toSunSpace{0};
   ShadowRegion _region;
-  StillCasters _still;
+  unsigned _stillRevision = 0;
+  StillItems _still{StillItems::Watch::Shape};
 };
 
 }  // namespace engine

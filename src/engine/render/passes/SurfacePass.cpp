@@ -6,8 +6,6 @@ namespace engine {
 namespace {
 
 constexpr int kShadowUnit = 1;
-/// A surface looks up its shadow this many texels above itself, or it would shade itself in stripes.
-constexpr float kShadowLiftTexels = 0.9f;
 
 void ApplyFrame(const gl::Program& program, const SurfacePass::Frame& frame) {
   program.Set("uViewProjection", frame.view.viewProjection);
@@ -21,7 +19,7 @@ void ApplyFrame(const gl::Program& program, const SurfacePass::Frame& frame) {
   if (!frame.shadows) return;
   program.Set("uShadowMap", kShadowUnit);
   program.Set("uToShadowMap", frame.shadows->fromWorld);
-  program.Set("uShadowLift", frame.shadows->texelSize * kShadowLiftTexels);
+  program.Set("uShadowLift", frame.shadows->Lift());
   program.Set("uShadowTexel", 1.f / static_cast<float>(frame.shadows->depth->Width()));
 }
 
@@ -65,6 +63,7 @@ const gl::Program& SurfacePass::ProgramFor(const Frame& frame, const Material& m
   if (shadowed && frame.softShadows) defines.emplace_back("SOFT_SHADOWS");
   if (material.texture) defines.emplace_back("TEXTURED");
   if (material.glitter > 0) defines.emplace_back("GLITTER");
+  if (frame.sunPart) defines.emplace_back("SUN_PART");
   return _programs.try_emplace(defines, "surface", defines).first->second;
 }
 

@@ -22,6 +22,8 @@ class SurfacePass {
     std::optional<ShadowMap> shadows;
     bool softShadows = true;
     float time = 0;
+    /// Also writes into a second colour what the sun adds to each pixel, for `Backdrop`.
+    bool sunPart = false;
   };
 
   SurfacePass(Batcher& batcher, GpuCache& cache) : _batcher(batcher), _cache(cache) {}

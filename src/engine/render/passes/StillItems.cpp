@@ -1,4 +1,4 @@
-#include "engine/render/passes/StillCasters.h"
+#include "engine/render/passes/StillItems.h"
 
 #include <utility>
 
@@ -11,14 +11,14 @@ constexpr int kFramesToSettleAfterMoving = 600;
 
 /// Even small things are kept: a town holds hundreds of trees and fences, and the software driver pays for
 /// each of their triangles again in every frame that draws them.
-bool IsTracked(const DrawItem& caster) { return caster.identity != nullptr; }
+bool IsTracked(const DrawItem& item) { return item.identity != nullptr; }
 
 }  // namespace
 
-StillCasters::Work StillCasters::Sort(std::span<const DrawItem* const> casters, bool wipe) {
+StillItems::Work StillItems::Sort(std::span<const DrawItem* const> items, bool wipe) {
   for (auto& [identity, record] : _records) record.seen = false;
-  for (const DrawItem* caster : casters) {
-    if (IsTracked(*caster)) wipe |= Observe(*caster);
+  for (const DrawItem* item : items) {
+    if (IsTracked(*item)) wipe |= Observe(*item);
   }
   std::erase_if(_records, [&wipe](const auto& entry) {
     wipe |= entry.second.kept && !entry.second.seen;
@@ -27,23 +27,23 @@ StillCasters::Work StillCasters::Sort(std::span<const DrawItem* const> casters, 
 
   Work work;
   work.wipe = wipe;
-  for (const DrawItem* caster : casters) {
-    Record* record = IsTracked(*caster) ? &_records.at(caster->identity) : nullptr;
+  for (const DrawItem* item : items) {
+    Record* record = IsTracked(*item) ? &_records.at(item->identity) : nullptr;
     if (record == nullptr || record->framesToSettle > 0) {
-      work.moving.push_back(caster);
+      work.moving.push_back(item);
     } else if (!std::exchange(record->kept, true) || wipe) {
-      work.keep.push_back(caster);
+      work.keep.push_back(item);
     }
   }
   return work;
 }
 
-bool StillCasters::Observe(const DrawItem& caster) {
-  const MeshPtr& mesh = *caster.mesh;
-  const auto [entry, isNew] = _records.try_emplace(caster.identity);
+bool StillItems::Observe(const DrawItem& item) {
+  const MeshPtr& mesh = *item.mesh;
+  const auto [entry, isNew] = _records.try_emplace(item.identity);
   Record& record = entry->second;
-  if (!isNew && record.matrix == caster.matrix && record.revision == mesh->Revision() &&
-      record.doubleSided == caster.material->doubleSided && record.mesh.lock() == mesh) {
+  if (!isNew && record.matrix == item.matrix && record.revision == mesh->Revision() &&
+      LooksAsBefore(record, item) && record.mesh.lock() == mesh) {
     record.seen = true;
     if (record.framesToSettle > 0) --record.framesToSettle;
     return false;
@@ -51,11 +51,17 @@ bool StillCasters::Observe(const DrawItem& caster) {
   const bool wasKept = record.kept;
   record = {.mesh = mesh,
             .revision = mesh->Revision(),
-            .matrix = caster.matrix,
-            .doubleSided = caster.material->doubleSided,
+            .matrix = item.matrix,
+            .material = *item.material,
+            .tint = item.tint,
             .framesToSettle = isNew ? kFramesToSettleWhenNew : kFramesToSettleAfterMoving,
             .seen = true};
   return wasKept;
+}
+
+bool StillItems::LooksAsBefore(const Record& record, const DrawItem& item) const {
+  if (_watch == Watch::Shape) return record.material.doubleSided == item.material->doubleSided;
+  return record.tint == item.tint && record.material == *item.material;
 }
 
 }  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sky.h"
+#include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/VertexArray.h"
+#include "engine/render/passes/CameraView.h"
+#include "engine/render/passes/Lighting.h"
+#include "engine/render/passes/ShadowPass.h"
+#include "engine/render/passes/StillItems.h"
+
+namespace engine {
+
+/// Keeps a picture of all that stands still in a camera's view, with its depths. While the camera and the
+/// light stand still too, a frame starts from that picture and draws only what moves: the software driver
+/// pays for every triangle in every frame that draws it.
+class Backdrop {
+ public:
+  /// All that a kept picture depends on besides what it shows.
+  struct Setting {
+    Mat4 viewProjection{1};
+    Lighting lighting;
+    Sky sky;
+    int width = 0;
+    int height = 0;
+    bool smoothEdges = true;
+    bool softShadows = true;
+    /// Of the shadows of what stands still, when there are shadows.
+    std::optional<unsigned> stillShadows;
+
+    bool operator==(const Setting&) const = default;
+  };
+
+  enum class Start {
+    Clear,    ///< draw everything: the kept picture is out of date and the view still changing
+    Capture,  ///< draw `still` with the second colour, then the sky, `Capture`, `ShadeMoving` and the rest
+    Restore,  ///< `Restore`, then `ShadeMoving` and the rest
+  };
+
+  struct Plan {
+    Start start = Start::Clear;
+    /// In the kept picture, unless the start is `Clear`.
+    std::vector<const DrawItem*> still;
+    /// Drawn in every frame.
+    std::vector<const DrawItem*> live;
+  };
+
+  Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting);
+  /// Keeps what a picture shows, and the sunlight in it that the picture's second colour holds.
+  void Capture(const gl::Framebuffer& picture);
+  /// Puts the kept picture into the bound one, in place of a clear.
+  void Restore() const;
+  /// The kept picture was lit without the shadows of what moves: this lays them on the bound one. `lowest` is
+  /// the foot of all in view, where a shadow ends at the latest.
+  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun, float lowest, bool soft);
+
+ private:
+  /// Rectangles of the view in clip space, two triangles each, over which the shadows of what moves may fall.
+  std::vector<Vec2> UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
+                                float lowest) const;
+
+  StillItems _still{StillItems::Watch::Look};
+  std::optional<Setting> _setting;
+  /// Frames in a row with the same setting.
+  int _calmFrames = 0;
+  bool _outOfDate = true;
+  std::optional<gl::Framebuffer> _kept;
+  gl::Program _program{"backdrop"};
+  gl::VertexArray _noVertices;
+  gl::Program _sharpShadows{"moving_shadows"};
+  gl::Program _softShadows{"moving_shadows", {"SOFT_SHADOWS"}};
+  gl::VertexArray _cells;
+  gl::Buffer _corners{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::EveryFrame};
+};
+
+}  // namespace engine
