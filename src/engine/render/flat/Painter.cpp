@@ -35,6 +35,8 @@ struct Quad {
   Color top;
   Color bottom;
   Look look;
+  /// Left out: the inside of a rim, which would only be shaded to nothing.
+  Rect hole;
 };
 
 using Polygon = std::vector<Vec2>;
@@ -76,11 +78,22 @@ struct Painter::Batch {
   void Add(Quad quad) {
     const Rect& rect = quad.rect;
     if (rect.IsEmpty() || std::max(quad.top.a, quad.bottom.a) * painter.opacity <= 0) return;
-    polygon = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    quad.look.edge.w = painter.grey ? 1 : 0;
+    const Rect& hole = quad.hole;
+    if (hole.IsEmpty()) return AddPart(quad, rect);
+    AddPart(quad, {{rect.min.x, hole.max.y}, rect.max});
+    AddPart(quad, {rect.min, {rect.max.x, hole.min.y}});
+    AddPart(quad, {{rect.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
+    AddPart(quad, {{hole.max.x, hole.min.y}, {rect.max.x, hole.max.y}});
+  }
+
+  /// A part of a quad, shaded as the whole would be.
+  void AddPart(const Quad& quad, const Rect& part) {
+    const Rect& rect = quad.rect;
+    polygon = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
     for (const Cut& cut : painter.cuts) Clip(polygon, cut);
     ClipToWindow();
 
-    quad.look.edge.w = painter.grey ? 1 : 0;
     const auto vertexAt = [&](Vec2 point) {
       const Vec2 share = (point - rect.min) / rect.Size();
       const Color color = quad.bottom.MixedWith(quad.top, share.y);
@@ -110,11 +123,16 @@ void Painter::DrawRounded(const Rounded& shape) {
   if (shape.rect.IsEmpty()) return;
   const Vec2 half = shape.rect.Size() / 2.0f;
   const float margin = shape.softness / 2 + 1 / pixelsPerUnit;
+  const float radius = std::min({shape.radius, half.x, half.y});
+  // Deeper inside than the rim, the corners and the blur reach, a rim covers nothing.
+  const float bare = std::max(radius, shape.rim) + shape.softness + 2 / pixelsPerUnit;
+  const Rect hole = shape.rim > 0 ? Rect{shape.rect.min + bare, shape.rect.max - bare} : Rect{};
   _batch->Add({{shape.rect.min - margin, shape.rect.max + margin},
                _batch->atlas.White().uv,
                shape.top,
                shape.bottom,
-               {{half, std::min({shape.radius, half.x, half.y}), shape.softness}, {shape.rim, 0, 0, 0}}});
+               {{half, radius, shape.softness}, {shape.rim, 0, 0, 0}},
+               hole});
 }
 
 void Painter::DrawPicture(const Sprite& sprite, const Rect& rect, Color tint, bool stretch) {
