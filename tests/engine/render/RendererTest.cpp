@@ -12,6 +12,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SampleWorld.h"
+#include "engine/render/flat/Painter.h"
 #include "platform/desktop/OffscreenContext.h"
 #include "support/EngineTest.h"
 
@@ -244,6 +245,28 @@ TEST_F(KeepingALawn, WhatChangesInTheViewOrItsLightIsDrawnAgain) {
     Draw(4);
     EXPECT_LT(StrayPixels(), kFewPixels);
   }
+}
+
+TEST_F(Drawing, ARimIsARingAroundItsCornersWithItsInsideLeftAlone) {
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // A plane of pixels, with its origin in the middle of the picture.
+  Painter painter;
+  painter.toClip = glm::scale(Mat4(1), Vec3(2.f / Vec2(context.Width(), context.Height()), 1));
+  painter.window = {Vec2(-1000), Vec2(1000)};
+  painter.DrawRounded({.rect = {Vec2(-80), Vec2(80)}, .radius = 30, .top = kRed, .rim = 12});
+  painter.Flush();
+  const auto at = [&](Vec2 plane) {
+    const glm::ivec2 pixel(glm::floor(plane));
+    return context.Pixel(pixel.x + context.Width() / 2, context.Height() / 2 - pixel.y - 1);
+  };
+  // The corner's circle has its centre at (-50, -50) and a radius of 30; the rim is its outer 12.
+  const Vec2 corner(-50), diagonal = glm::normalize(Vec2(-1));
+  for (const float reach : {20.f, 24.f, 28.f}) EXPECT_THAT(at(corner + diagonal * reach), Looks(kRed));
+  EXPECT_THAT(at(corner + diagonal * 15.f), Looks(kBlue));
+  EXPECT_THAT(at({-74, 0}), Looks(kRed));
+  EXPECT_THAT(at({-65, 0}), Looks(kBlue));
+  EXPECT_THAT(at({0, 0}), Looks(kBlue));
 }
 
 /// With PELVARO_SHOTS set to a folder, it leaves its pictures there to be looked at.
