@@ -6,12 +6,14 @@
 #include <array>
 #include <deque>
 #include <limits>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Quality.h"
 #include "engine/render/passes/Backdrop.h"
+#include "engine/render/passes/MarkedCells.h"
 #include "engine/render/passes/SkyPass.h"
 #include "engine/render/passes/SurfacePass.h"
 #include "engine/scene/ActiveSet.h"
@@ -25,6 +27,8 @@ using Kind = gl::Framebuffer::Kind;
 
 /// Shaders get a time that wraps, since a float soon grows too coarse for one frame.
 constexpr double kShaderTimeWrap = 1000;
+/// The side of the squares in which a picture is marked where it was drawn over.
+constexpr int kCellPixels = 32;
 constexpr GLint kBitsPerChannel = 8;
 
 void ResetState(bool depthTest) {
@@ -57,7 +61,7 @@ GLint Integer(GLenum name) {
 
 class Renderer::Passes {
  public:
-  void Draw(int width, int height, const std::function<void(const Camera&)>& overlay) {
+  void Draw(int width, int height, const std::function<std::vector<Rect>(const Camera&)>& overlay) {
     const GLint target = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
     const std::vector<Camera*> cameras = Camera::Showing();
     stats = {};
@@ -68,9 +72,15 @@ class Renderer::Passes {
     } else {
       Fit(_picture, width, height,
           Quality::Current().SmoothEdges() ? Kind::Multisampled : Kind::ColorAndDepth);
+      if (!_drawnOver.Matches(width, height)) {
+        _drawnOver = MarkedCells(width, height, kCellPixels);
+        _drawnOver.MarkAll();
+      }
+      _drawnBefore = std::exchange(_drawnOver, MarkedCells(width, height, kCellPixels));
       for (std::size_t i = 0; i < cameras.size(); ++i) {
         DrawCamera(*cameras[i], i);
-        if (overlay) DrawOverlay(*cameras[i], overlay);
+        if (!overlay) continue;
+        for (const Rect& reach : DrawOverlay(*cameras[i], overlay)) _drawnOver.Mark(reach);
       }
       Present(target);
     }
@@ -102,8 +112,9 @@ class Renderer::Passes {
                                     ? _backdrop.Sort(_visible, SettingOf(camera, frame))
                                     : Backdrop::Plan{.live = _visible};
     _picture->Bind();
+    if (!isBase || plan.start == Backdrop::Start::Clear) _drawnOver.MarkAll();
     if (plan.start == Backdrop::Start::Restore) {
-      _backdrop.Restore();
+      _backdrop.Restore(_drawnBefore);
     } else {
       Clear(camera.sky.horizon,
             GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
@@ -123,7 +134,11 @@ class Renderer::Passes {
       _backdrop.Capture(*_picture);
     }
     if (plan.start != Backdrop::Start::Clear && frame.shadows) {
-      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, Lowest(), frame.softShadows);
+      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, Lowest(), frame.softShadows,
+                            _drawnOver);
+    }
+    if (plan.start != Backdrop::Start::Clear) {
+      for (const DrawItem* item : plan.live) _drawnOver.Mark(item->bounds, frame.view.viewProjection);
     }
 
     const std::span<const MeshBatch> seeThrough = DrawOpaque(frame, plan.live);
@@ -174,11 +189,13 @@ class Renderer::Passes {
     }
   }
 
-  static void DrawOverlay(const Camera& camera, const std::function<void(const Camera&)>& overlay) {
+  static std::vector<Rect> DrawOverlay(const Camera& camera,
+                                       const std::function<std::vector<Rect>(const Camera&)>& overlay) {
     ResetState(true);
     glDepthMask(GL_FALSE);
-    overlay(camera);
+    std::vector<Rect> reach = overlay(camera);
     ResetState(true);
+    return reach;
   }
 
   /// Samples can be merged only into the same format, and a window may have no alpha.
@@ -206,6 +223,9 @@ class Renderer::Passes {
   std::deque<ShadowPass> _shadows;
   std::optional<gl::Framebuffer> _picture;
   std::optional<gl::Framebuffer> _merged;
+  /// Where the picture holds more than the kept one: what this frame has drawn over it, and the last.
+  MarkedCells _drawnOver;
+  MarkedCells _drawnBefore;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/scene/Math.h"
 
 namespace engine {
 
@@ -30,8 +33,9 @@ class Renderer {
   const DrawStats& Stats() const;
 
   /// Called after each camera's see-through surfaces, with its picture and depth still bound: the depth test
-  /// is on, depth writes, culling and blending are off. It may leave any state but another framebuffer.
-  std::function<void(const Camera&)> overlay;
+  /// is on, depth writes, culling and blending are off. It may leave any state but another framebuffer, and
+  /// answers rectangles of clip space that hold all it drew.
+  std::function<std::vector<Rect>(const Camera&)> overlay;
 
  private:
   class Passes;

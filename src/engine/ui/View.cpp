@@ -14,7 +14,11 @@ constexpr float kOverhang = 60;
 }  // namespace
 
 View::View() {
-  _renderer.overlay = [this](const Camera& camera) { DrawCanvases(Canvas::InWorld(camera), &camera); };
+  _renderer.overlay = [this](const Camera& camera) {
+    _painter.TakeReach();
+    DrawCanvases(Canvas::InWorld(camera), &camera);
+    return _painter.TakeReach();
+  };
 }
 
 void View::Draw() {

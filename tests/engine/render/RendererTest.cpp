@@ -153,7 +153,10 @@ TEST_F(DrawingALawn, ACameraOnTopKeepsThePictureBelowAndEachGetsItsOverlay) {
   top.drawsOnTop = true;
   top.layerMask = 1u << 1;
   std::vector<const Camera*> overlaid;
-  renderer.overlay = [&](const Camera& drawn) { overlaid.push_back(&drawn); };
+  renderer.overlay = [&](const Camera& drawn) {
+    overlaid.push_back(&drawn);
+    return std::vector<Rect>{};
+  };
   Draw();
   EXPECT_THAT(At({0, 0, 0}), Looks(kBlue));
   EXPECT_THAT(At({5, 0, 0}), Looks(kGrass));
@@ -222,6 +225,34 @@ TEST_F(KeepingALawn, WhatStandsStillIsDrawnOnceAndWhatMovesKeepsItsShadow) {
   Draw();
   EXPECT_FALSE(IsShaded({-4, 0, -12}));
   EXPECT_THAT(At({-8, 0, -12}), Looks(kGrass));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
+TEST_F(KeepingALawn, WhatMovesWithoutAShadowLeavesNoTrail) {
+  Put({6, 4, 12}, ball);
+  Model& sliding = Put({-10, 1, 0}, Sheet(kBlue), unlit);
+  for (int frame = 0; frame < 10; ++frame) {
+    sliding.Owner().SetPosition({-10 + 2.f * frame, 1, 0});
+    Draw();
+  }
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
+TEST_F(KeepingALawn, WhatTheOverlayDrewIsGoneOnceItDrawsNoMore) {
+  Put({6, 4, 12}, ball);
+  Painter painter;
+  painter.window = {Vec2(-1), Vec2(1)};
+  painter.pixelsPerUnit = static_cast<float>(context.Width()) / 2;
+  bool labelled = true;
+  renderer.overlay = [&](const Camera&) {
+    if (labelled) painter.DrawRounded({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .top = kRed});
+    painter.Flush();
+    return painter.TakeReach();
+  };
+  Draw(12);
+  EXPECT_THAT(context.Pixel(context.Width() / 2, context.Height() / 2), Looks(kRed));
+  labelled = false;
+  Draw();
   EXPECT_LT(StrayPixels(), kFewPixels);
 }
 

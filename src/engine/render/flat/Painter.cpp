@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <span>
+#include <utility>
 
 #include "engine/render/flat/Atlas.h"
 #include "engine/render/gl/Buffer.h"
@@ -102,9 +105,26 @@ struct Painter::Batch {
                     quad.look,
                     Rgba8::From(color.WithAlpha(color.a * painter.opacity))};
     };
+    const std::size_t first = vertices.size();
     for (std::size_t i = 2; i < polygon.size(); ++i) {
       for (const Vec2& point : {polygon[0], polygon[i - 1], polygon[i]}) vertices.push_back(vertexAt(point));
     }
+    Reached({vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end()});
+  }
+
+  void Reached(std::span<const Vertex> part) {
+    if (part.empty()) return;
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vertex& vertex : part) {
+      const Vec4& at = vertex.position;
+      // Behind the eye a triangle may reach anywhere.
+      if (at.w <= 0) {
+        rect = {Vec2(-1), Vec2(1)};
+        break;
+      }
+      rect = {glm::min(rect.min, Vec2(at) / at.w), glm::max(rect.max, Vec2(at) / at.w)};
+    }
+    reach.push_back(rect);
   }
 
   Painter& painter;
@@ -114,6 +134,7 @@ struct Painter::Batch {
   gl::Buffer buffer{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::EveryFrame};
   std::vector<Vertex> vertices;
   Polygon polygon;
+  std::vector<Rect> reach;
 };
 
 Painter::Painter() : _batch(std::make_unique<Batch>(*this)) {}
@@ -178,5 +199,7 @@ void Painter::Flush() {
   glDepthMask(GL_TRUE);
   vertices.clear();
 }
+
+std::vector<Rect> Painter::TakeReach() { return std::exchange(_batch->reach, {}); }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Painter {
   void DrawLetter(char32_t character, Weight weight, Vec2 pen, float size, Color color, float grow = 0);
   /// Sends what was drawn to the bound framebuffer.
   void Flush();
+  /// Where in clip space the shapes drawn since the last call fell, one rectangle each.
+  std::vector<Rect> TakeReach();
 
   /// From the box to the plane, and from the plane to clip space.
   Mat4 toPlane{1};

@@ -6,12 +6,12 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sky.h"
-#include "engine/render/gl/Buffer.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
-#include "engine/render/gl/VertexArray.h"
 #include "engine/render/passes/CameraView.h"
+#include "engine/render/passes/CellCopy.h"
 #include "engine/render/passes/Lighting.h"
+#include "engine/render/passes/MarkedCells.h"
 #include "engine/render/passes/ShadowPass.h"
 #include "engine/render/passes/StillItems.h"
 
@@ -54,16 +54,17 @@ class Backdrop {
   Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting);
   /// Keeps what a picture shows, and the sunlight in it that the picture's second colour holds.
   void Capture(const gl::Framebuffer& picture);
-  /// Puts the kept picture into the bound one, in place of a clear.
-  void Restore() const;
-  /// The kept picture was lit without the shadows of what moves: this lays them on the bound one. `lowest` is
-  /// the foot of all in view, where a shadow ends at the latest.
-  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun, float lowest, bool soft);
+  /// Puts the kept picture back into the cells of the bound one.
+  void Restore(const MarkedCells& cells);
+  /// The kept picture was lit without the shadows of what moves: this lays them on the bound one, and marks
+  /// where. `lowest` is the foot of all in view, where a shadow ends at the latest.
+  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun, float lowest, bool soft,
+                   MarkedCells& drawnOver);
 
  private:
-  /// Rectangles of the view in clip space, two triangles each, over which the shadows of what moves may fall.
-  std::vector<Vec2> UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
-                                float lowest) const;
+  /// The cells of the view over which the shadows of what moves may fall.
+  MarkedCells UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
+                          float lowest) const;
 
   StillItems _still{StillItems::Watch::Look};
   std::optional<Setting> _setting;
@@ -71,12 +72,9 @@ class Backdrop {
   int _calmFrames = 0;
   bool _outOfDate = true;
   std::optional<gl::Framebuffer> _kept;
-  gl::Program _program{"backdrop"};
-  gl::VertexArray _noVertices;
+  CellCopy _copy;
   gl::Program _sharpShadows{"moving_shadows"};
   gl::Program _softShadows{"moving_shadows", {"SOFT_SHADOWS"}};
-  gl::VertexArray _cells;
-  gl::Buffer _corners{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::EveryFrame};
 };
 
 }  // namespace engine

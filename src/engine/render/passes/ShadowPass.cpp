@@ -16,6 +16,8 @@ constexpr float kSlopeBias = 1.2f;
 constexpr float kConstantBias = 4;
 /// How far beside its caster a shadow may darken a surface: the soft edge, the filter and the lift.
 constexpr float kReachTexels = 3;
+/// The side of the squares in which the map is marked where something moved.
+constexpr int kCellTexels = 32;
 
 /// Looks along the sunlight, and is turned with the camera so that a tall view wastes little of the map.
 Mat4 SunSpace(Vec3 toSun, Vec3 cameraRight) {
@@ -95,15 +97,24 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
   const float reach = kReachTexels * map.texelSize;
   for (const DrawItem* caster : work.moving)
     map.moving.push_back({caster->bounds.min - reach, caster->bounds.max + reach});
+  const Mat4 toClip = glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld;
   _program.Use();
-  _program.Set("uViewProjection", glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld);
+  _program.Set("uViewProjection", toClip);
   if (work.wipe || !work.keep.empty()) {
     _stillMap->Bind();
     if (work.wipe) glClear(GL_DEPTH_BUFFER_BIT);
     map.triangles += DrawCasters(work.keep, toSun);
   }
+  // The whole map differs from the still one only where something moved in the last frame.
   _wholeMap->Bind();
-  _stillMap->CopyToBound();
+  if (work.wipe || !work.keep.empty() || !_movedOver.Matches(texels, texels)) {
+    _stillMap->CopyToBound();
+  } else {
+    _copy.Copy(_movedOver, _stillMap->Picture());
+  }
+  _movedOver = MarkedCells(texels, texels, kCellTexels);
+  for (const DrawItem* caster : work.moving) _movedOver.Mark(caster->bounds, toClip);
+  _program.Use();
   map.triangles += DrawCasters(work.moving, toSun);
   return map;
 }

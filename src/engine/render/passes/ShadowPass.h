@@ -8,6 +8,8 @@
 #include "engine/render/gl/Program.h"
 #include "engine/render/passes/Batcher.h"
 #include "engine/render/passes/CameraView.h"
+#include "engine/render/passes/CellCopy.h"
+#include "engine/render/passes/MarkedCells.h"
 #include "engine/render/passes/ShadowRegion.h"
 #include "engine/render/passes/StillItems.h"
 
@@ -51,6 +53,9 @@ class ShadowPass {
   ShadowRegion _region;
   unsigned _stillRevision = 0;
   StillItems _still{StillItems::Watch::Shape};
+  CellCopy _copy;
+  /// Where the casters that move were drawn in the last frame.
+  MarkedCells _movedOver;
 };
 
 }  // namespace engine
