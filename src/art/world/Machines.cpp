@@ -72,6 +72,16 @@ MeshBuilder BulldozerBody(const Livery& livery) {
   return body;
 }
 
+/// Blocks just within the tracks, the body and the cab, for the shadow.
+MeshPtr BulldozerBodyShadow() {
+  MeshBuilder shadow;
+  shadow.Block({0, 0.02f, -0.05f}, {1.9f, 0.7f, 2.2f}, kChassis)
+      .Block({0, 0.72f, -0.6f}, {1.14f, 0.62f, 1.4f}, kChassis)
+      .Block({0, 0.72f, 0.6f}, {0.86f, 0.68f, 1.04f}, kChassis)
+      .Block({0, 1.34f, -0.48f}, {1, 0.84f, 0.93f}, kChassis);
+  return shadow.Build();
+}
+
 void AddExhaust(MeshBuilder& body, Color color) {
   const Vec3 top = BulldozerMeshes::kExhaust;
   body.Cylinder({top.x, 1.4f, top.z}, top, 0.1f, color, 5);
@@ -85,7 +95,19 @@ MeshPtr BulldozerArm(const Livery& livery) {
     arm.Beam({0.7f, 1.25f, -0.2f}, {0.7f, 1.15f, 0.75f}, {0.17f, 0.24f}, livery.paint);
     arm.Beam({0.7f, 1.17f, 0.68f}, {0.7f, 0.6f, 1.36f}, {0.16f, 0.22f}, livery.trim);
   });
-  return arm.Pop().Build();
+  MeshPtr built = arm.Pop().Build();
+
+  MeshBuilder shadow;
+  shadow.Push(-BulldozerMeshes::kArmPivot).Block({0, 0.08f, 1.38f}, {1.94f, 0.82f, 0.16f}, kChassis);
+  shadow.MirrorX([&] { shadow.Beam({0.7f, 1.2f, -0.1f}, {0.7f, 0.75f, 1.3f}, {0.16f, 0.22f}, kChassis); });
+  built->shadow = shadow.Pop().Build();
+  return built;
+}
+
+MeshPtr WithShadow(MeshBuilder& mesh, MeshPtr shadow) {
+  MeshPtr built = mesh.Build();
+  built->shadow = std::move(shadow);
+  return built;
 }
 
 }  // namespace
@@ -94,7 +116,7 @@ BulldozerMeshes StandardBulldozer() {
   constexpr Livery kLivery{kMachineYellow, kChassis, kMachineYellow.Lighter(0.15f), kSteel.Lighter(0.25f)};
   MeshBuilder body = BulldozerBody(kLivery);
   AddExhaust(body, kTyre);
-  return {body.Build(), BulldozerArm(kLivery)};
+  return {WithShadow(body, BulldozerBodyShadow()), BulldozerArm(kLivery)};
 }
 
 BulldozerMeshes DeluxeBulldozer() {
@@ -106,7 +128,7 @@ BulldozerMeshes DeluxeBulldozer() {
     body.Block({0.45f, 1.35f, -1.25f}, {0.08f, 0.45f, 0.2f}, kChassis);
   });
   body.Beam({-0.8f, 1.85f, -1.32f}, {0.8f, 1.85f, -1.32f}, {0.45f, 0.08f}, kGold);
-  return {body.Build(), BulldozerArm(kLivery)};
+  return {WithShadow(body, BulldozerBodyShadow()), BulldozerArm(kLivery)};
 }
 
 TruckMeshes DumpTruck() {
@@ -141,7 +163,16 @@ TruckMeshes DumpTruck() {
   tipper.Block({0, 0.05f, 2.24f}, {1.7f, 1.25f, 0.16f}, kTruckOrange);
   tipper.Block({0, 1.2f, 2.45f}, {1.8f, 0.12f, 0.6f}, kTruckOrange);
   tipper.Block({0, 0.1f, -0.2f}, {1.7f, 0.6f, 0.14f}, kTruckOrange);
-  return {body.Build(), tipper.Build()};
+
+  // The chassis, a box just within each pair of wheels, and the cab.
+  MeshBuilder shadow;
+  shadow.Block({0, 0.45f, 0}, {1.16f, 0.48f, 3.56f}, kChassis);
+  for (const float z : {-1.15f, 1.2f}) {
+    shadow.Box({0, kWheelRadius, z}, {1.96f, 0.75f, 0.75f}, kTyre, Sides::kNoBottom);
+  }
+  shadow.Block({0, 0.8f, 1.33f}, {1.76f, 0.58f, 1.21f}, kPaintWhite)
+      .Taper({0, 1.38f, 1.33f}, {1.76f, 0.7f, 1.21f}, {1.56f, 0.93f}, kPaintWhite, {0, -0.14f});
+  return {WithShadow(body, shadow.Build()), tipper.Build()};
 }
 
 SuperBulldozerMeshes SuperBulldozerLook() {

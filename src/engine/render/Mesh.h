@@ -38,6 +38,10 @@ class Mesh {
   /// Rises with every change.
   unsigned Revision() const { return _revision; }
 
+  /// Drawn in its place into shadow maps, when there is one: fewer triangles that throw about the same
+  /// shadow. It must lie within the mesh, or it shades the mesh's own lit faces.
+  std::shared_ptr<Mesh> shadow;
+
  private:
   friend class MeshBuilder;
 

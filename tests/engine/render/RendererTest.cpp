@@ -101,6 +101,16 @@ TEST_F(DrawingALawn, AStillShadowIsKeptButNeverOutlivesItsCause) {
   EXPECT_TRUE(IsShaded({4, 0, -7}));
 }
 
+TEST_F(DrawingALawn, AMeshWithAShadowStandInCastsThatInstead) {
+  const MeshPtr withStandIn = std::make_shared<Mesh>(*ball);
+  withStandIn->shadow = MeshBuilder().Box({0, 0, 0}, Vec3(1.2f), kWhite).Build();
+  Put({0, 4, 0}, withStandIn);
+  Draw();
+  EXPECT_EQ(renderer.Stats().shadowTriangles, withStandIn->shadow->TriangleCount());
+  EXPECT_TRUE(IsShaded({4, 0, 0}));
+  EXPECT_THAT(At({-4, 0, 0}), Looks(kGrass));
+}
+
 TEST_F(DrawingALawn, SharedMeshesAreOneCallAndWhatCannotBeSeenIsNotDrawn) {
   for (int i = 0; i < 20; ++i) Put({0, 1, i - 10}, ball).tint = kWhite.Darker(static_cast<float>(i) / 40);
   auto& batch = root.AddChild("batch", {3, 0, 0}).Add<InstanceBatch>(ball);

@@ -125,8 +125,22 @@ int ShadowPass::DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun
   glScissor(1, 1, _wholeMap->Width() - 2, _wholeMap->Height() - 2);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
+  // Casters that have a stand-in for their shadow draw that.
+  _standIns.clear();
+  _standIns.reserve(casters.size());
+  std::vector<const DrawItem*> drawn;
+  drawn.reserve(casters.size());
+  for (const DrawItem* caster : casters) {
+    if (!(*caster->mesh)->shadow) {
+      drawn.push_back(caster);
+      continue;
+    }
+    _standIns.push_back(*caster);
+    _standIns.back().mesh = &(*caster->mesh)->shadow;
+    drawn.push_back(&_standIns.back());
+  }
   int triangles = 0;
-  for (const MeshBatch& batch : _batcher.Prepare(casters, -toSun)) {
+  for (const MeshBatch& batch : _batcher.Prepare(drawn, -toSun)) {
     _batcher.Draw(batch);
     triangles += batch.TriangleCount();
   }

@@ -53,6 +53,8 @@ class ShadowPass {
   ShadowRegion _region;
   unsigned _stillRevision = 0;
   StillItems _still{StillItems::Watch::Shape};
+  /// Copies of the casters that draw a stand-in, for one call.
+  std::vector<DrawItem> _standIns;
   CellCopy _copy;
   /// Where the casters that move were drawn in the last frame.
   MarkedCells _movedOver;
