@@ -238,6 +238,17 @@ TEST_F(KeepingALawn, WhatStandsStillIsDrawnOnceAndWhatMovesKeepsItsShadow) {
   EXPECT_LT(StrayPixels(), kFewPixels);
 }
 
+TEST_F(KeepingALawn, AKeptThingThatChangesLeavesThePictureInTheNextFrame) {
+  Model& grown = Put({0, 4, 0}, std::make_shared<Mesh>(*ball));
+  Put({6, 4, 12}, ball);
+  Draw(8);
+  EXPECT_EQ(renderer.Stats().triangles, 0);
+  grown.mesh->Append(*ball, Compose({0, 0, -3}));
+  Draw(2);
+  EXPECT_EQ(renderer.Stats().triangles, grown.mesh->TriangleCount());
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
 TEST_F(KeepingALawn, WhatMovesWithoutAShadowLeavesNoTrail) {
   Put({6, 4, 12}, ball);
   Model& sliding = Put({-10, 1, 0}, Sheet(kBlue), unlit);

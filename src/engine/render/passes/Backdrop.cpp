@@ -32,7 +32,10 @@ Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Se
   const StillItems::Work work = _still.Sort(candidates, false);
 
   const bool sameSetting = _setting == setting;
-  _calmFrames = sameSetting ? _calmFrames + 1 : 0;
+  // Kept shadows change once, when something still changes; only a view or a light may go on changing.
+  Setting steady = setting;
+  if (_setting) steady.stillShadows = _setting->stillShadows;
+  _calmFrames = _setting == steady ? _calmFrames + 1 : 0;
   _outOfDate |= !sameSetting || work.wipe || !work.keep.empty();
   _setting = setting;
   if (_outOfDate && _calmFrames < kCalmFramesBeforeKeeping) {
