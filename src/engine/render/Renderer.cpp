@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <limits>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -134,7 +133,7 @@ class Renderer::Passes {
       _backdrop.Capture(*_picture);
     }
     if (plan.start != Backdrop::Start::Clear && frame.shadows) {
-      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, Lowest(), frame.softShadows,
+      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, _visible, frame.softShadows,
                             _drawnOver);
     }
     if (plan.start != Backdrop::Start::Clear) {
@@ -168,13 +167,6 @@ class Renderer::Passes {
     stats.drawCalls += static_cast<int>(batches.size());
     for (const MeshBatch& batch : batches) stats.triangles += batch.TriangleCount();
     return {seeThrough, batches.end()};
-  }
-
-  /// The foot of all that is in view.
-  float Lowest() const {
-    float lowest = std::numeric_limits<float>::max();
-    for (const DrawItem* item : _visible) lowest = std::min(lowest, item->bounds.min.y);
-    return lowest;
   }
 
   void Collect(const Camera& camera, const CameraView& view) {

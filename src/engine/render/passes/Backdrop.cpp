@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,6 +19,62 @@ constexpr int kWholeMapUnit = 4;
 constexpr int kCellPixels = 32;
 /// Below this a sun throws shadows too long to follow.
 constexpr float kLowestSun = 0.05f;
+
+/// The lowest foot of what is in view over each square of the ground, as far down as a shadow can fall.
+class Floor {
+ public:
+  explicit Floor(std::span<const DrawItem* const> visible) {
+    for (const DrawItem* item : visible) {
+      _extent = {glm::min(_extent.min, Vec2(item->bounds.min.x, item->bounds.min.z)),
+                 glm::max(_extent.max, Vec2(item->bounds.max.x, item->bounds.max.z))};
+      _lowest = std::min(_lowest, item->bounds.min.y);
+    }
+    if (_extent.IsEmpty()) return;
+    _feet.assign(kSquares * kSquares, _lowest);
+    _reached.assign(kSquares * kSquares, false);
+    for (const DrawItem* item : visible) {
+      const auto [from, to] =
+          Squares({{item->bounds.min.x, item->bounds.min.z}, {item->bounds.max.x, item->bounds.max.z}});
+      for (int y = from.y; y <= to.y; ++y) {
+        for (int x = from.x; x <= to.x; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y * kSquares + x);
+          _feet[at] = _reached[at] ? std::min(_feet[at], item->bounds.min.y) : item->bounds.min.y;
+          _reached[at] = true;
+        }
+      }
+    }
+  }
+
+  float Lowest() const { return _lowest; }
+  /// The lowest foot over a part of the ground, seen from above.
+  float Under(const Rect& ground) const {
+    if (_feet.empty()) return _lowest;
+    float lowest = std::numeric_limits<float>::max();
+    const auto [from, to] = Squares(ground);
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x)
+        lowest = std::min(lowest, _feet[static_cast<std::size_t>(y * kSquares + x)]);
+    }
+    return lowest;
+  }
+
+ private:
+  static constexpr int kSquares = 32;
+
+  /// The first and last squares that a part of the ground touches.
+  std::pair<glm::ivec2, glm::ivec2> Squares(const Rect& ground) const {
+    const Vec2 scale = static_cast<float>(kSquares) / glm::max(_extent.Size(), Vec2(1e-3f));
+    const auto square = [&](Vec2 point) {
+      return glm::ivec2(glm::clamp(glm::floor((point - _extent.min) * scale), Vec2(0), Vec2(kSquares - 1)));
+    };
+    return {square(ground.min), square(ground.max)};
+  }
+
+  Rect _extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  float _lowest = std::numeric_limits<float>::max();
+  std::vector<float> _feet;
+  std::vector<bool> _reached;
+};
 
 /// Glitter twinkles with time, and what is seen through must be drawn over what moves behind it.
 bool CanBeKept(const DrawItem& item) {
@@ -69,9 +127,9 @@ void Backdrop::Capture(const gl::Framebuffer& picture) {
 
 void Backdrop::Restore(const MarkedCells& cells) { _copy.Copy(cells, _kept->Depths(), &_kept->Picture()); }
 
-void Backdrop::ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun, float lowest,
-                           bool soft, MarkedCells& drawnOver) {
-  const MarkedCells cells = UnderMoving(shadows, view.viewProjection, toSun, lowest);
+void Backdrop::ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun,
+                           std::span<const DrawItem* const> visible, bool soft, MarkedCells& drawnOver) {
+  const MarkedCells cells = UnderMoving(shadows, view.viewProjection, toSun, visible);
   drawnOver |= cells;
   const std::vector<Vec2> corners = cells.Triangles();
   if (corners.empty()) return;
@@ -105,19 +163,26 @@ void Backdrop::ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec
 }
 
 MarkedCells Backdrop::UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
-                                  float lowest) const {
+                                  std::span<const DrawItem* const> visible) const {
   MarkedCells cells(_kept->Width(), _kept->Height(), kCellPixels);
+  const Floor floor(visible);
+  const auto reachDownTo = [&](const Bounds& caster, float foot) {
+    Bounds reach = caster;
+    const Vec3 down = -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y);
+    reach.Include(caster.min + down);
+    reach.Include(caster.max + down);
+    return reach;
+  };
   for (const Bounds& caster : shadows.moving) {
     if (toSun.y < kLowestSun) {
       cells.MarkAll();
       break;
     }
-    // The caster, and how far its shadow can reach down along the light.
-    Bounds reach = caster;
-    const Vec3 down = -toSun * (std::max(caster.max.y - lowest, 0.f) / toSun.y);
-    reach.Include(caster.min + down);
-    reach.Include(caster.max + down);
-    cells.Mark(reach, viewProjection);
+    // The caster, and how far its shadow can reach down along the light: to the foot of all in view, or to
+    // the lowest foot beneath that reach, which the shadow cannot pass.
+    const Bounds deepest = reachDownTo(caster, floor.Lowest());
+    const Rect ground{{deepest.min.x, deepest.min.z}, {deepest.max.x, deepest.max.z}};
+    cells.Mark(reachDownTo(caster, floor.Under(ground)), viewProjection);
   }
   return cells;
 }

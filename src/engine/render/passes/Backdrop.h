@@ -57,14 +57,14 @@ class Backdrop {
   /// Puts the kept picture back into the cells of the bound one.
   void Restore(const MarkedCells& cells);
   /// The kept picture was lit without the shadows of what moves: this lays them on the bound one, and marks
-  /// where. `lowest` is the foot of all in view, where a shadow ends at the latest.
-  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun, float lowest, bool soft,
-                   MarkedCells& drawnOver);
+  /// where. A shadow ends at the latest on the feet of what is `visible`.
+  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun,
+                   std::span<const DrawItem* const> visible, bool soft, MarkedCells& drawnOver);
 
  private:
   /// The cells of the view over which the shadows of what moves may fall.
   MarkedCells UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
-                          float lowest) const;
+                          std::span<const DrawItem* const> visible) const;
 
   StillItems _still{StillItems::Watch::Look};
   std::optional<Setting> _setting;
