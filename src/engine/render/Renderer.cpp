@@ -23,6 +23,8 @@ namespace engine {
 namespace {
 
 using Kind = gl::Framebuffer::Kind;
+using Over = Renderer::Over;
+using Overlay = std::function<std::vector<Rect>(const Camera&, Over)>;
 
 /// Shaders get a time that wraps, since a float soon grows too coarse for one frame.
 constexpr double kShaderTimeWrap = 1000;
@@ -60,7 +62,7 @@ GLint Integer(GLenum name) {
 
 class Renderer::Passes {
  public:
-  void Draw(int width, int height, const std::function<std::vector<Rect>(const Camera&)>& overlay) {
+  void Draw(int width, int height, const Overlay& overlay) {
     const GLint target = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
     const std::vector<Camera*> cameras = Camera::Showing();
     stats = {};
@@ -76,12 +78,19 @@ class Renderer::Passes {
         _drawnOver.MarkAll();
       }
       _drawnBefore = std::exchange(_drawnOver, MarkedCells(width, height, kCellPixels));
+      // With one camera, what need not be hidden by the world is drawn after its samples are merged, which
+      // costs a quarter, and never has to be taken off the kept picture.
+      const bool oneCamera = cameras.size() == 1;
       for (std::size_t i = 0; i < cameras.size(); ++i) {
         DrawCamera(*cameras[i], i);
         if (!overlay) continue;
-        for (const Rect& reach : DrawOverlay(*cameras[i], overlay)) _drawnOver.Mark(reach);
+        for (const Over over : {Over::World, Over::Picture}) {
+          if (over == Over::Picture && oneCamera) continue;
+          for (const Rect& reach : DrawOverlay(*cameras[i], over, overlay)) _drawnOver.Mark(reach);
+        }
       }
       Present(target);
+      if (overlay && oneCamera) DrawOverlay(*cameras[0], Over::Picture, overlay);
     }
     stats.meshesHeld = _cache.MeshCount();
     glViewport(0, 0, width, height);
@@ -181,11 +190,10 @@ class Renderer::Passes {
     }
   }
 
-  static std::vector<Rect> DrawOverlay(const Camera& camera,
-                                       const std::function<std::vector<Rect>(const Camera&)>& overlay) {
-    ResetState(true);
+  static std::vector<Rect> DrawOverlay(const Camera& camera, Over over, const Overlay& overlay) {
+    ResetState(over == Over::World);
     glDepthMask(GL_FALSE);
-    std::vector<Rect> reach = overlay(camera);
+    std::vector<Rect> reach = overlay(camera, over);
     ResetState(true);
     return reach;
   }

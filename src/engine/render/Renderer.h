@@ -32,10 +32,13 @@ class Renderer {
 
   const DrawStats& Stats() const;
 
-  /// Called after each camera's see-through surfaces, with its picture and depth still bound: the depth test
-  /// is on, depth writes, culling and blending are off. It may leave any state but another framebuffer, and
-  /// answers rectangles of clip space that hold all it drew.
-  std::function<std::vector<Rect>(const Camera&)> overlay;
+  /// Draws what stands over a camera's world, in two calls. With `Over::World`, after the camera's
+  /// see-through surfaces with its picture and depth still bound, what the world may hide: the depth test is
+  /// on, depth writes, culling and blending are off. With `Over::Picture`, the rest, over the finished
+  /// picture when only one camera shows: the depth test is off. It may leave any state but another
+  /// framebuffer, and answers rectangles of clip space that hold all it drew.
+  enum class Over { World, Picture };
+  std::function<std::vector<Rect>(const Camera&, Over)> overlay;
 
  private:
   class Passes;

@@ -14,9 +14,13 @@ constexpr float kOverhang = 60;
 }  // namespace
 
 View::View() {
-  _renderer.overlay = [this](const Camera& camera) {
+  _renderer.overlay = [this](const Camera& camera, Renderer::Over over) {
+    std::vector<Canvas*> canvases = Canvas::InWorld(camera);
+    std::erase_if(canvases, [&](const Canvas* canvas) {
+      return canvas->hiddenByWorld != (over == Renderer::Over::World);
+    });
     _painter.TakeReach();
-    DrawCanvases(Canvas::InWorld(camera), &camera);
+    DrawCanvases(canvases, &camera);
     return _painter.TakeReach();
   };
 }

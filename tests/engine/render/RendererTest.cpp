@@ -163,8 +163,8 @@ TEST_F(DrawingALawn, ACameraOnTopKeepsThePictureBelowAndEachGetsItsOverlay) {
   top.drawsOnTop = true;
   top.layerMask = 1u << 1;
   std::vector<const Camera*> overlaid;
-  renderer.overlay = [&](const Camera& drawn) {
-    overlaid.push_back(&drawn);
+  renderer.overlay = [&](const Camera& drawn, Renderer::Over over) {
+    if (over == Renderer::Over::World) overlaid.push_back(&drawn);
     return std::vector<Rect>{};
   };
   Draw();
@@ -264,17 +264,20 @@ TEST_F(KeepingALawn, WhatTheOverlayDrewIsGoneOnceItDrawsNoMore) {
   Painter painter;
   painter.window = {Vec2(-1), Vec2(1)};
   painter.pixelsPerUnit = static_cast<float>(context.Width()) / 2;
-  bool labelled = true;
-  renderer.overlay = [&](const Camera&) {
-    if (labelled) painter.DrawRounded({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .top = kRed});
-    painter.Flush();
-    return painter.TakeReach();
-  };
-  Draw(12);
-  EXPECT_THAT(context.Pixel(context.Width() / 2, context.Height() / 2), Looks(kRed));
-  labelled = false;
-  Draw();
-  EXPECT_LT(StrayPixels(), kFewPixels);
+  for (const Renderer::Over labelledOver : {Renderer::Over::World, Renderer::Over::Picture}) {
+    bool labelled = true;
+    renderer.overlay = [&](const Camera&, Renderer::Over over) {
+      if (labelled && over == labelledOver)
+        painter.DrawRounded({.rect = {Vec2(-0.3f), Vec2(0.3f)}, .top = kRed});
+      painter.Flush();
+      return painter.TakeReach();
+    };
+    Draw(12);
+    EXPECT_THAT(context.Pixel(context.Width() / 2, context.Height() / 2), Looks(kRed));
+    labelled = false;
+    Draw();
+    EXPECT_LT(StrayPixels(), kFewPixels);
+  }
 }
 
 TEST_F(KeepingALawn, WhatChangesInTheViewOrItsLightIsDrawnAgain) {
