@@ -1,5 +1,8 @@
-// Kept depths, and unless DEPTH_ONLY a kept picture, pixel by pixel.
+// Kept depths, and a kept picture, pixel by pixel: unless DEPTH_ONLY the colours, and unless COLOR_ONLY
+// the depths.
+#ifndef COLOR_ONLY
 uniform highp sampler2D uDepths;
+#endif
 #ifndef DEPTH_ONLY
 uniform sampler2D uColors;
 out vec4 oColor;
@@ -10,5 +13,7 @@ void main() {
 #ifndef DEPTH_ONLY
   oColor = texelFetch(uColors, pixel, 0);
 #endif
+#ifndef COLOR_ONLY
   gl_FragDepth = texelFetch(uDepths, pixel, 0).r;
+#endif
 }

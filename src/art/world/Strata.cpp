@@ -33,6 +33,32 @@ constexpr Stratum kStrata[] = {
     {47, pit::kLevels, Rgb(0x6F6AA0)},
 };
 
+/// A lump of earth, sloping up from a base of so many corners. Fewer corners reach further out, so that the
+/// lump covers about as much ground.
+MeshPtr ClodOfCorners(Color color, int corners) {
+  const float n = static_cast<float>(corners);
+  const float reach = std::sqrt(2.378f / (n / 2 * std::sin(2 * kPi / n)));
+  Scatter chance(11);
+  std::vector<Vec3> base;
+  std::vector<Vec3> crown;
+  for (int i = 0; i < corners; ++i) {
+    const float angle = 2 * kPi * (static_cast<float>(i) + chance.Between(-0.12f, 0.12f)) / corners;
+    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
+    base.push_back(out * 0.64f * reach);
+    const Vec3 corner = out * chance.Between(0.34f, 0.44f) * reach;
+    crown.push_back(corner + kUp * (0.48f + 0.2f * corner.x));
+  }
+
+  MeshBuilder clod;
+  clod.Face(crown, kUp, color.Lighter(0.06f));
+  for (int i = 0; i < corners; ++i) {
+    const int next = (i + 1) % corners;
+    const Color side = color.MixedWith(color * color, 0.3f);
+    clod.Face({base[i], base[next], crown[next], crown[i]}, base[i] + base[next], side);
+  }
+  return clod.Build();
+}
+
 }  // namespace
 
 std::span<const Stratum> Strata() { return kStrata; }
@@ -43,28 +69,9 @@ const Stratum& StratumAt(int level) {
   return found == std::end(kStrata) ? Strata().back() : *found;
 }
 
-MeshPtr ClodMesh(Color color) {
-  constexpr int kCorners = 5;
-  Scatter chance(11);
-  std::vector<Vec3> base;
-  std::vector<Vec3> crown;
-  for (int i = 0; i < kCorners; ++i) {
-    const float angle = 2 * kPi * (static_cast<float>(i) + chance.Between(-0.12f, 0.12f)) / kCorners;
-    const Vec3 out{std::cos(angle), 0, std::sin(angle)};
-    base.push_back(out * 0.64f);
-    const Vec3 corner = out * chance.Between(0.34f, 0.44f);
-    crown.push_back(corner + kUp * (0.48f + 0.2f * corner.x));
-  }
+MeshPtr ClodMesh(Color color) { return ClodOfCorners(color, 5); }
 
-  MeshBuilder clod;
-  clod.Face(crown, kUp, color.Lighter(0.06f));
-  for (int i = 0; i < kCorners; ++i) {
-    const int next = (i + 1) % kCorners;
-    const Color side = color.MixedWith(color * color, 0.3f);
-    clod.Face({base[i], base[next], crown[next], crown[i]}, base[i] + base[next], side);
-  }
-  return clod.Build();
-}
+MeshPtr CrumbMesh(Color color) { return ClodOfCorners(color, 3); }
 
 MaterialPtr GoldenMaterial() {
   return MakeMaterial(

@@ -25,6 +25,7 @@ namespace {
 using Kind = gl::Framebuffer::Kind;
 using Over = Renderer::Over;
 using Overlay = std::function<std::vector<Rect>(const Camera&, Over)>;
+using Meanwhile = std::function<void()>;
 
 /// Shaders get a time that wraps, since a float soon grows too coarse for one frame.
 constexpr double kShaderTimeWrap = 1000;
@@ -62,7 +63,7 @@ GLint Integer(GLenum name) {
 
 class Renderer::Passes {
  public:
-  void Draw(int width, int height, const Overlay& overlay) {
+  void Draw(int width, int height, const Overlay& overlay, const Meanwhile& meanwhile) {
     const GLint target = Integer(GL_DRAW_FRAMEBUFFER_BINDING);
     const std::vector<Camera*> cameras = Camera::Showing();
     stats = {};
@@ -82,7 +83,7 @@ class Renderer::Passes {
       // costs a quarter, and never has to be taken off the kept picture.
       const bool oneCamera = cameras.size() == 1;
       for (std::size_t i = 0; i < cameras.size(); ++i) {
-        DrawCamera(*cameras[i], i);
+        DrawCamera(*cameras[i], i, i == 0 ? meanwhile : Meanwhile{});
         if (!overlay) continue;
         for (const Over over : {Over::World, Over::Picture}) {
           if (over == Over::Picture && oneCamera) continue;
@@ -100,7 +101,7 @@ class Renderer::Passes {
   DrawStats stats;
 
  private:
-  void DrawCamera(const Camera& camera, std::size_t index) {
+  void DrawCamera(const Camera& camera, std::size_t index, const Meanwhile& meanwhile) {
     const float aspect = static_cast<float>(_picture->Width()) / static_cast<float>(_picture->Height());
     SurfacePass::Frame frame{.view = CameraView(camera, aspect),
                              .lighting = Lighting(camera),
@@ -113,6 +114,12 @@ class Renderer::Passes {
                                            Quality::Current().ShadowTexels());
     }
     if (frame.shadows) stats.shadowTriangles += frame.shadows->triangles;
+    if (meanwhile) {
+      // Sent off first, so that the driver draws them while this thread is busy.
+      glFlush();
+      meanwhile();
+      ResetState(true);
+    }
 
     // Only the first camera keeps a picture: those on top of it draw over what it left.
     const bool isBase = index == 0;
@@ -233,7 +240,7 @@ Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int width, int height) {
-  if (width > 0 && height > 0) _passes->Draw(width, height, overlay);
+  if (width > 0 && height > 0) _passes->Draw(width, height, overlay, meanwhile);
 }
 
 const DrawStats& Renderer::Stats() const { return _passes->stats; }

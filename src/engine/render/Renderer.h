@@ -39,6 +39,10 @@ class Renderer {
   /// framebuffer, and answers rectangles of clip space that hold all it drew.
   enum class Over { World, Picture };
   std::function<std::vector<Rect>(const Camera&, Over)> overlay;
+  /// Called once in a frame that a camera shows, while the driver draws the first camera's shadows: work
+  /// that needs nothing of this frame's picture is done then instead of waiting for them. It may leave any
+  /// state but another framebuffer.
+  std::function<void()> meanwhile;
 
  private:
   class Passes;

@@ -1,5 +1,7 @@
 #include "engine/ui/View.h"
 
+#include <utility>
+
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Canvas.h"
@@ -23,12 +25,24 @@ View::View() {
     DrawCanvases(canvases, &camera);
     return _painter.TakeReach();
   };
+  _renderer.meanwhile = [this] { DrawScreen(); };
 }
 
 void View::Draw() {
   const glm::ivec2 size = Screen::Current().size;
+  _screenDrawn = false;
   _renderer.Draw(size.x, size.y);
+  DrawScreen();
+  _painter.LayKept();
+}
+
+void View::DrawScreen() {
+  if (std::exchange(_screenDrawn, true)) return;
+  // The screen changes little from frame to frame, and the software driver pays for every pixel it blends.
+  const glm::ivec2 size = Screen::Current().size;
+  _painter.BeginKept(size.x, size.y);
   DrawCanvases(Canvas::OnScreen(), nullptr);
+  _painter.EndKept();
 }
 
 void View::DrawCanvases(const std::vector<Canvas*>& canvases, const Camera* camera) {

@@ -20,11 +20,14 @@ class View {
   const Renderer& World() const { return _renderer; }
 
  private:
+  /// Brings the kept picture of the screens over the world up to date, once a frame.
+  void DrawScreen();
   void DrawCanvases(const std::vector<Canvas*>& canvases, const Camera* camera);
   void DrawCanvas(const Canvas& canvas, const Camera* camera);
 
   Renderer _renderer;
   Painter _painter;
+  bool _screenDrawn = false;
 };
 
 }  // namespace engine

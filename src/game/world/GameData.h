@@ -26,6 +26,9 @@ struct GameData {
   engine::MaterialPtr transparentMaterial;
   /// Takes the place of a group's own clod in a golden layer.
   engine::MeshPtr goldenMesh;
+  /// What flies off a blade in each group, and in a golden layer.
+  std::vector<engine::MeshPtr> crumbs;
+  engine::MeshPtr goldenCrumb;
 
   engine::Template blockPlaceParticle;
   engine::Template earningTextPopUp;

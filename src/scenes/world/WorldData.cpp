@@ -21,14 +21,14 @@ namespace {
 using namespace engine;
 
 /// Groups of one stratum share their mesh, and so their draw call.
-std::vector<MeshPtr> ClodOfEachGroup() {
+std::vector<MeshPtr> OfEachGroup(MeshPtr (*lump)(Color)) {
   std::vector<MeshPtr> ofStratum;
-  for (const Stratum& band : Strata()) ofStratum.push_back(ClodMesh(band.color));
-  std::vector<MeshPtr> clods;
+  for (const Stratum& band : Strata()) ofStratum.push_back(lump(band.color));
+  std::vector<MeshPtr> lumps;
   for (int group = 0; group < pit::kGroups; ++group) {
-    clods.push_back(ofStratum[&StratumAt(pit::Cut(group).level) - Strata().data()]);
+    lumps.push_back(ofStratum[&StratumAt(pit::Cut(group).level) - Strata().data()]);
   }
-  return clods;
+  return lumps;
 }
 
 void BuildEarningText(Object& object) {
@@ -46,8 +46,10 @@ void BuildEarningText(Object& object) {
 
 GameData MakeGameData(const MachineLooks& looks) {
   GameData data;
-  data.meshes = ClodOfEachGroup();
+  data.meshes = OfEachGroup(ClodMesh);
   data.goldenMesh = ClodMesh(palette::kGold);
+  data.crumbs = OfEachGroup(CrumbMesh);
+  data.goldenCrumb = CrumbMesh(palette::kGold);
   data.normalSandMaterial = looks.looseEarth;
   data.goldenSandMaterial = GoldenMaterial();
   data.defaultBuildingMaterial = data.defaultRoadMaterial = BrickSheet::Current().solid;

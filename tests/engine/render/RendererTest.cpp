@@ -324,6 +324,54 @@ TEST_F(Drawing, ARimIsARingAroundItsCornersWithItsInsideLeftAlone) {
   EXPECT_THAT(at({0, 0}), Looks(kBlue));
 }
 
+TEST_F(Drawing, AKeptPictureOfShapesLooksAsIfAllWereDrawnEachFrame) {
+  Painter kept, direct;
+  for (Painter* painter : {&kept, &direct}) {
+    painter->toClip = glm::scale(Mat4(1), Vec3(2.f / Vec2(context.Width(), context.Height()), 1));
+    painter->window = {Vec2(-1000), Vec2(1000)};
+  }
+  struct Frame {
+    Vec2 blueAt;
+    bool redOnTop = false;
+    bool withRed = true;
+    char32_t letter = 'A';
+  };
+  const auto paint = [](Painter& painter, const Frame& frame) {
+    const auto red = [&] {
+      if (frame.withRed) painter.DrawRounded({.rect = {Vec2(-120), Vec2(20)}, .radius = 20, .top = kRed});
+    };
+    if (!frame.redOnTop) red();
+    painter.DrawRounded({.rect = {frame.blueAt - 60.f, frame.blueAt + 60.f},
+                         .radius = 30,
+                         .top = kBlue.WithAlpha(0.6f),
+                         .softness = 8});
+    if (frame.redOnTop) red();
+    painter.DrawLetter(frame.letter, Weight::Bold, {100, 200}, 90, kWhite, 4);
+  };
+  const auto background = [] {
+    glClearColor(0.2f, 0.8f, 0.3f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  for (const Frame& frame : {Frame{{0, 0}}, Frame{{0, 0}}, Frame{{40, -30}}, Frame{{40, -30}, true},
+                             Frame{{40, -30}, true, false}, Frame{{40, -30}, true, false, 'B'}}) {
+    background();
+    kept.BeginKept(context.Width(), context.Height());
+    paint(kept, frame);
+    kept.EndKept();
+    kept.LayKept();
+    const std::vector<std::uint8_t> fromKept = context.ReadPixels();
+    background();
+    paint(direct, frame);
+    direct.Flush();
+    const std::vector<std::uint8_t> drawn = context.ReadPixels();
+    int differing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      differing += std::abs(int{drawn[i]} - int{fromKept[i]}) > 2;
+    EXPECT_EQ(differing, 0) << "with blue at " << frame.blueAt.x << ", " << frame.blueAt.y;
+  }
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 /// With PELVARO_SHOTS set to a folder, it leaves its pictures there to be looked at.
 TEST_F(Drawing, FiveLevelsDownTheSampleWorldHasTheFullLook) {
   const auto shoot = [this](const std::string& name) {

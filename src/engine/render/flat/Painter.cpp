@@ -4,20 +4,28 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/flat/Atlas.h"
+#include "engine/render/flat/KeptShapes.h"
 #include "engine/render/gl/Buffer.h"
+#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/VertexArray.h"
+#include "engine/render/passes/CellCopy.h"
 
 namespace engine {
 namespace {
 
 /// Beyond any screen: the half size of a shape that has no edge.
 constexpr float kEdgeless = 1e5f;
+/// The side of the squares in which a kept picture is drawn again.
+constexpr int kKeptCellPixels = 32;
 
 /// The same for all corners of a quad. The shader's comment says how it reads them.
 struct Look {
@@ -44,6 +52,21 @@ struct Quad {
 
 using Polygon = std::vector<Vec2>;
 
+std::size_t LookOf(std::span<const Vertex> corners) {
+  return std::hash<std::string_view>{}({reinterpret_cast<const char*>(corners.data()), corners.size_bytes()});
+}
+
+bool Overlaps(const Rect& clip, const PixelRect& pixels, Vec2 size) {
+  const Vec2 low = (clip.min * 0.5f + 0.5f) * size;
+  const Vec2 high = (clip.max * 0.5f + 0.5f) * size;
+  // As wide a margin as the cells were marked with.
+  constexpr float kMargin = 2;
+  return low.x - kMargin < static_cast<float>(pixels.max.x) &&
+         high.x + kMargin > static_cast<float>(pixels.min.x) &&
+         low.y - kMargin < static_cast<float>(pixels.max.y) &&
+         high.y + kMargin > static_cast<float>(pixels.min.y);
+}
+
 void Clip(Polygon& polygon, const Painter::Cut& cut) {
   const auto beyond = [&](Vec2 point) { return glm::dot(cut.normal, point) - cut.offset; };
   if (std::ranges::none_of(polygon, [&](Vec2 point) { return beyond(point) > 0; })) return;
@@ -60,7 +83,7 @@ void Clip(Polygon& polygon, const Painter::Cut& cut) {
 }  // namespace
 
 struct Painter::Batch {
-  explicit Batch(Painter& painter) : painter(painter), atlas([&painter] { painter.Flush(); }) {
+  explicit Batch(Painter& painter) : painter(painter), atlas([this] { BeforeAtlasReset(); }) {
     buffer.Bind();
     layout.Feed({0, 4, sizeof(Vertex), offsetof(Vertex, position)});
     layout.Feed({1, 4, sizeof(Vertex), offsetof(Vertex, uvAndPoint)});
@@ -110,6 +133,7 @@ struct Painter::Batch {
       for (const Vec2& point : {polygon[0], polygon[i - 1], polygon[i]}) vertices.push_back(vertexAt(point));
     }
     Reached({vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end()});
+    if (vertices.size() > first) parts.push_back({first, vertices.size(), reach.back()});
   }
 
   void Reached(std::span<const Vertex> part) {
@@ -127,14 +151,131 @@ struct Painter::Batch {
     reach.push_back(rect);
   }
 
+  /// Draws vertices into the bound framebuffer: all of them, or the ranges given, each in its own rectangle.
+  void Send(const std::vector<Vertex>& sent, std::span<const std::pair<PixelRect, GLsizei>> rectangles = {}) {
+    if (sent.empty()) return;
+    painter.depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program.Use();
+    atlas.Bind();
+    layout.Bind();
+    buffer.Upload(sent);
+    if (rectangles.empty()) {
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sent.size()));
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      GLint first = 0;
+      for (const auto& [rectangle, count] : rectangles) {
+        const glm::ivec2 size = rectangle.max - rectangle.min;
+        glScissor(rectangle.min.x, rectangle.min.y, size.x, size.y);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+
+  void ForgetSent() {
+    vertices.clear();
+    parts.clear();
+  }
+
+  /// The shapes not yet sent, as a kept picture tells them apart.
+  void NoteShapes() {
+    for (const Part& part : parts) {
+      kept.now.push_back(
+          {LookOf(std::span(vertices).subspan(part.first, part.end - part.first)), part.reach});
+    }
+  }
+
+  /// The letters and pictures drawn so far must be sent before their texture is emptied. A kept picture is
+  /// then drawn whole in this frame.
+  void BeforeAtlasReset() {
+    if (!kept.active) {
+      Send(vertices);
+      ForgetSent();
+      return;
+    }
+    kept.picture->Bind();
+    if (!std::exchange(kept.whole, true)) ClearKept({});
+    NoteShapes();
+    Send(vertices);
+    ForgetSent();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(kept.target));
+  }
+
+  /// Empties the rectangles of the bound kept picture, or all of it.
+  static void ClearKept(std::span<const PixelRect> rectangles) {
+    glClearColor(0, 0, 0, 0);
+    if (rectangles.empty()) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& rectangle : rectangles) {
+      const glm::ivec2 size = rectangle.max - rectangle.min;
+      glScissor(rectangle.min.x, rectangle.min.y, size.x, size.y);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  /// Draws again the marked cells of the bound kept picture, with every shape that reaches into them.
+  void Redraw(const MarkedCells& changed) {
+    const std::vector<PixelRect> rectangles = changed.Rectangles();
+    if (rectangles.empty()) return;
+    ClearKept(rectangles);
+    const Vec2 size(kept.picture->Width(), kept.picture->Height());
+    std::vector<Vertex> redrawn;
+    std::vector<std::pair<PixelRect, GLsizei>> counts;
+    for (const PixelRect& rectangle : rectangles) {
+      const std::size_t before = redrawn.size();
+      for (const Part& part : parts) {
+        if (!Overlaps(part.reach, rectangle, size)) continue;
+        redrawn.insert(redrawn.end(), vertices.begin() + static_cast<std::ptrdiff_t>(part.first),
+                       vertices.begin() + static_cast<std::ptrdiff_t>(part.end));
+      }
+      counts.emplace_back(rectangle, static_cast<GLsizei>(redrawn.size() - before));
+    }
+    Send(redrawn, counts);
+  }
+
+  struct Part {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    Rect reach;
+  };
+
+  /// A picture of shapes kept from frame to frame, with the shapes it shows.
+  struct Kept {
+    std::optional<gl::Framebuffer> picture;
+    std::vector<KeptShape> before;
+    std::vector<KeptShape> now;
+    /// The framebuffer bound when it was begun.
+    GLint target = 0;
+    std::size_t reachBefore = 0;
+    bool active = false;
+    /// Drawn whole in this frame.
+    bool whole = false;
+    CellCopy copy;
+  };
+
   Painter& painter;
   Atlas atlas;
   gl::Program program{"flat"};
   gl::VertexArray layout;
   gl::Buffer buffer{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::EveryFrame};
   std::vector<Vertex> vertices;
+  /// Of the vertices, one for each shape.
+  std::vector<Part> parts;
   Polygon polygon;
   std::vector<Rect> reach;
+  Kept kept;
 };
 
 Painter::Painter() : _batch(std::make_unique<Batch>(*this)) {}
@@ -183,21 +324,64 @@ void Painter::DrawLetter(char32_t character, Weight weight, Vec2 pen, float size
 }
 
 void Painter::Flush() {
-  auto& vertices = _batch->vertices;
-  if (vertices.empty()) return;
-  depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  if (_batch->kept.active) return;
+  _batch->Send(_batch->vertices);
+  _batch->ForgetSent();
+}
+
+void Painter::BeginKept(int width, int height) {
+  Flush();
+  Batch::Kept& kept = _batch->kept;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &kept.target);
+  kept.active = true;
+  kept.reachBefore = _batch->reach.size();
+  kept.now.clear();
+  if (kept.picture && kept.picture->Matches(width, height, gl::Framebuffer::Kind::Color)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(kept.target));
+    return;
+  }
+  // A new picture holds nothing that can be kept.
+  kept.picture.emplace(width, height, gl::Framebuffer::Kind::Color);
+  kept.before.clear();
+  kept.whole = true;
+  Batch::ClearKept({});
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(kept.target));
+}
+
+void Painter::EndKept() {
+  Batch& batch = *_batch;
+  Batch::Kept& kept = batch.kept;
+  kept.picture->Bind();
+  batch.NoteShapes();
+  if (kept.whole) {
+    batch.Send(batch.vertices);
+  } else {
+    MarkedCells changed(kept.picture->Width(), kept.picture->Height(), kKeptCellPixels);
+    MarkChanges(kept.before, kept.now, changed);
+    batch.Redraw(changed);
+  }
+  batch.ForgetSent();
+  // Only what is drawn over a camera's picture is asked where it fell.
+  batch.reach.resize(kept.reachBefore);
+
+  kept.before = std::move(kept.now);
+  kept.now.clear();
+  kept.active = false;
+  kept.whole = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(kept.target));
+}
+
+void Painter::LayKept() {
+  Batch::Kept& kept = _batch->kept;
+  if (!kept.picture) return;
+  MarkedCells shown(kept.picture->Width(), kept.picture->Height(), kKeptCellPixels);
+  for (const KeptShape& shape : kept.before) shown.Mark(shape.reach);
+  glViewport(0, 0, kept.picture->Width(), kept.picture->Height());
+  glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  _batch->program.Use();
-  _batch->atlas.Bind();
-  _batch->layout.Bind();
-  _batch->buffer.Upload(vertices);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  kept.copy.Lay(shown, kept.picture->Picture());
   glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  vertices.clear();
 }
 
 std::vector<Rect> Painter::TakeReach() { return std::exchange(_batch->reach, {}); }

@@ -39,8 +39,15 @@ class Painter {
   void DrawPicture(const Sprite& sprite, const Rect& rect, Color tint, bool stretch = false);
   /// `grow` thickens the letter on every side, up to a fifth of `size`.
   void DrawLetter(char32_t character, Weight weight, Vec2 pen, float size, Color color, float grow = 0);
-  /// Sends what was drawn to the bound framebuffer.
+  /// Sends what was drawn to the bound framebuffer, unless a kept picture is begun.
   void Flush();
+  /// Until `EndKept`, what is drawn goes into a picture of `width` by `height` pixels that is kept from frame
+  /// to frame and drawn into again only where its shapes differ from the last time.
+  void BeginKept(int width, int height);
+  /// Brings the kept picture up to date.
+  void EndKept();
+  /// Lays the kept picture over the bound framebuffer, which must be as large.
+  void LayKept();
   /// Where in clip space the shapes drawn since the last call fell, one rectangle each.
   std::vector<Rect> TakeReach();
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -17,6 +18,10 @@ constexpr int kStillMapUnit = 3;
 constexpr int kWholeMapUnit = 4;
 /// The side of the squares in which the view is marked for shadows of what moves.
 constexpr int kCellPixels = 32;
+/// A shadow's way down is marked in pieces about as long as its caster is thick, but no shorter than this
+/// and in no more than so many.
+constexpr float kShortestPiece = 0.25f;
+constexpr int kMostPieces = 8;
 /// Below this a sun throws shadows too long to follow.
 constexpr float kLowestSun = 0.05f;
 
@@ -166,13 +171,10 @@ MarkedCells Backdrop::UnderMoving(const ShadowMap& shadows, const Mat4& viewProj
                                   std::span<const DrawItem* const> visible) const {
   MarkedCells cells(_kept->Width(), _kept->Height(), kCellPixels);
   const Floor floor(visible);
-  const auto reachDownTo = [&](const Bounds& caster, float foot) {
-    Bounds reach = caster;
-    const Vec3 down = -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y);
-    reach.Include(caster.min + down);
-    reach.Include(caster.max + down);
-    return reach;
+  const auto downTo = [&](const Bounds& caster, float foot) {
+    return -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y);
   };
+  const auto moved = [](const Bounds& box, Vec3 by) { return Bounds{box.min + by, box.max + by}; };
   for (const Bounds& caster : shadows.moving) {
     if (toSun.y < kLowestSun) {
       cells.MarkAll();
@@ -180,9 +182,20 @@ MarkedCells Backdrop::UnderMoving(const ShadowMap& shadows, const Mat4& viewProj
     }
     // The caster, and how far its shadow can reach down along the light: to the foot of all in view, or to
     // the lowest foot beneath that reach, which the shadow cannot pass.
-    const Bounds deepest = reachDownTo(caster, floor.Lowest());
-    const Rect ground{{deepest.min.x, deepest.min.z}, {deepest.max.x, deepest.max.z}};
-    cells.Mark(reachDownTo(caster, floor.Under(ground)), viewProjection);
+    Bounds deepest = caster;
+    deepest.Include(moved(caster, downTo(caster, floor.Lowest())));
+    const Vec3 down =
+        downTo(caster, floor.Under({{deepest.min.x, deepest.min.z}, {deepest.max.x, deepest.max.z}}));
+    // A long shadow lies across the view on a slant: the boxes of short pieces of its way down mark far fewer
+    // squares than the box of all of it.
+    const Vec3 size = caster.Size();
+    const float piece = std::max(std::min({size.x, size.y, size.z}), kShortestPiece);
+    const int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(down) / piece)), 1, kMostPieces);
+    for (int i = 0; i < pieces; ++i) {
+      Bounds way = moved(caster, down * (static_cast<float>(i) / static_cast<float>(pieces)));
+      way.Include(moved(caster, down * (static_cast<float>(i + 1) / static_cast<float>(pieces))));
+      cells.Mark(way, viewProjection);
+    }
   }
   return cells;
 }

@@ -28,6 +28,16 @@ void CellCopy::Copy(const MarkedCells& cells, const gl::Texture& depths, const g
   glDepthFunc(GL_LEQUAL);
 }
 
+void CellCopy::Lay(const MarkedCells& cells, const gl::Texture& colors) {
+  const std::vector<Vec2> corners = cells.Triangles();
+  if (corners.empty()) return;
+  _colorsOnly.Use();
+  _colorsOnly.Set("uColors", kColorUnit);
+  colors.Bind(kColorUnit);
+  glDisable(GL_CULL_FACE);
+  Cover(corners);
+}
+
 void CellCopy::Cover(const std::vector<Vec2>& corners) {
   _cells.Bind();
   _corners.Upload(corners);

@@ -67,10 +67,11 @@ void Digger::ShowCrumbs(bool show) const {
 
 const MeshPtr& Digger::TakeEarthOfLayer() const {
   const GameData& data = ParticleManager::Instance()->gameData;
-  const MeshPtr& earth = _isGolden ? data.goldenMesh : data.meshes.at(GroupOf(currentLayerIndex));
-  brickParticle->style.mesh = earth;
-  brickBackParticle->style.mesh = earth;
-  return earth;
+  const int group = GroupOf(currentLayerIndex);
+  const MeshPtr& crumb = _isGolden ? data.goldenCrumb : data.crumbs.at(group);
+  brickParticle->style.mesh = crumb;
+  brickBackParticle->style.mesh = crumb;
+  return _isGolden ? data.goldenMesh : data.meshes.at(group);
 }
 
 }  // namespace pelvaro

@@ -54,7 +54,7 @@ class Digger : public engine::Component {
   /// The waypoints still ahead, counting the one being driven to.
   int WaypointsLeft() const { return path->Count() - _follower.index; }
   void ShowCrumbs(bool show) const;
-  /// Gives the crumbs the earth of the layer, and answers it.
+  /// Gives the crumbs the earth of the layer, and answers its clod.
   const engine::MeshPtr& TakeEarthOfLayer() const;
 
   PathFollower _follower{*this};
