@@ -53,7 +53,8 @@ MeshBuilder BulldozerBody(const Livery& livery) {
                      {0.95f, 0.7f}, {-1.05f, 0.76f}, {-1.32f, 0.52f}, {-1.3f, 0.22f}};
   MeshBuilder body;
   body.MirrorX([&] {
-    body.ExtrudeX(track, 0.48f, 0.98f, kTyre);
+    // The inner ends of the tracks lie against the chassis.
+    body.ExtrudeX(track, 0.48f, 0.98f, kTyre, Ends::OnlyTo);
     for (const float z : {-0.9f, 0.82f}) AddHub(body, {0.995f, 0.37f, z}, 0.25f, kSteel);
     body.Panel({1, 0.37f, -0.04f}, {1.15f, 0.22f}, livery.paint, kRight);
     body.Block({0.72f, 0.78f, -0.55f}, {0.54f, 0.09f, 1.35f}, livery.paint);
@@ -65,7 +66,7 @@ MeshBuilder BulldozerBody(const Livery& livery) {
   body.Plane({0, 1.435f, 0.6f}, {0.22f, 0.86f}, livery.trim);
   body.BevelBlock({0, 0.75f, -0.6f}, {1.2f, 0.62f, 1.45f}, 0.1f, livery.paint);
   AddCab(body, {0, 1.35f, -0.48f}, {1.02f, 0.68f, 0.95f}, livery.trim, livery.roof);
-  body.Cone({-0.25f, 2.2f, -0.65f}, {-0.25f, 2.42f, -0.65f}, 0.13f, 0.09f, kTruckOrange, 5);
+  body.Cone({-0.25f, 2.2f, -0.65f}, {-0.25f, 2.42f, -0.65f}, 0.13f, 0.09f, kTruckOrange, 5, Ends::OnlyTo);
   // The ripper.
   body.Push({0, 0.65f, -1.45f}, {180, 0, 0}).Taper({0, 0, 0}, {0.7f, 0.5f, 0.3f}, {0.5f, 0}, kChassis).Pop();
   body.Block({0, 0.65f, -1.42f}, {0.9f, 0.2f, 0.36f}, livery.trim);
@@ -84,7 +85,7 @@ MeshPtr BulldozerBodyShadow() {
 
 void AddExhaust(MeshBuilder& body, Color color) {
   const Vec3 top = BulldozerMeshes::kExhaust;
-  body.Cylinder({top.x, 1.4f, top.z}, top, 0.1f, color, 5);
+  body.Cylinder({top.x, 1.4f, top.z}, top, 0.1f, color, 5, Ends::OnlyTo);
 }
 
 MeshPtr BulldozerArm(const Livery& livery) {
@@ -137,7 +138,8 @@ TruckMeshes DumpTruck() {
   body.Block({0, 0.45f, 0}, {1.2f, 0.5f, 3.6f}, kChassis);
   body.MirrorX([&] {
     for (const float z : {-1.15f, 1.2f}) {
-      body.Cylinder({0.52f, kWheelRadius, z}, {1, kWheelRadius, z}, kWheelRadius, kTyre, 8);
+      // Each wheel's inner side lies against the chassis.
+      body.Cylinder({0.52f, kWheelRadius, z}, {1, kWheelRadius, z}, kWheelRadius, kTyre, 8, Ends::OnlyTo);
       AddHub(body, {1.015f, kWheelRadius, z}, 0.26f, kPaintWhite, 5);
     }
     body.Panel({0.62f, 1.08f, 1.965f}, {0.32f, 0.22f}, kLamp, kForward);
@@ -189,7 +191,7 @@ SuperBulldozerMeshes SuperBulldozerLook() {
   body.MirrorX([&] {
     body.Block({0.78f, 1.28f, 0}, {0.5f, 0.1f, 2.2f}, kPaint.Lighter(0.2f));
     body.Cone(jet, jet + kForward * 0.85f, 0.32f, 0.2f, kSteel.Lighter(0.3f), 6);
-    body.Cone(jet, jet - kForward * 0.55f, 0.24f, 0, kNeon, 5);
+    body.Cone(jet, jet - kForward * 0.55f, 0.24f, 0, kNeon, 5, Ends::OnlyTo);
   });
   AddBlade(body, kGold, kPaint);
 

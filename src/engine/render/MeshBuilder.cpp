@@ -181,16 +181,20 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section, Color color) {
   return PushMatrix(Along(from, to)).Box({0, length / 2, 0}, {section.x, length, section.y}, color).Pop();
 }
 
-MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, Color color, int sides) {
-  return Cone(from, to, radius, radius, color, sides);
+MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float radius, Color color, int sides, Ends ends) {
+  return Cone(from, to, radius, radius, color, sides, ends);
 }
 
-MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides) {
+MeshBuilder& MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides,
+                               Ends ends) {
   const float length = glm::distance(from, to);
   if (length < kTiny) return *this;
   PushMatrix(Along(from, to)).Lathe({0, 0, 0}, {{fromRadius, 0}, {toRadius, length}}, color, sides);
-  Disc({0, length, 0}, toRadius, color, sides);
-  return Push({0, 0, 0}, {0, 0, 0}, {1, -1, 1}).Disc({0, 0, 0}, fromRadius, color, sides).Pop().Pop();
+  // A tip needs no disc.
+  if (toRadius > kTiny) Disc({0, length, 0}, toRadius, color, sides);
+  if (ends == Ends::Both && fromRadius > kTiny)
+    Push({0, 0, 0}, {0, 0, 0}, {1, -1, 1}).Disc({0, 0, 0}, fromRadius, color, sides).Pop();
+  return Pop();
 }
 
 MeshBuilder& MeshBuilder::Sphere(Vec3 centre, float radius, Color color, int detail) {
@@ -232,19 +236,20 @@ MeshBuilder& MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, Col
   return Pop();
 }
 
-MeshBuilder& MeshBuilder::ExtrudeY(const Figure& plan, float fromY, float toY, Color color) {
+MeshBuilder& MeshBuilder::ExtrudeY(const Figure& plan, float fromY, float toY, Color color, Ends ends) {
   const auto [low, high] = std::minmax(fromY, toY);
   Figure ordered = plan;
   if (SignedArea(ordered) < 0) std::ranges::reverse(ordered);
   AddWalls(AtHeight(ordered, low), AtHeight(ordered, high), color);
-  AddCap(ordered, high, true, color);
-  AddCap(ordered, low, false, color);
+  const bool closeFrom = ends == Ends::Both;
+  if (closeFrom || toY == high) AddCap(ordered, high, true, color);
+  if (closeFrom || toY == low) AddCap(ordered, low, false, color);
   return *this;
 }
 
-MeshBuilder& MeshBuilder::ExtrudeX(const Figure& side, float fromX, float toX, Color color) {
+MeshBuilder& MeshBuilder::ExtrudeX(const Figure& side, float fromX, float toX, Color color, Ends ends) {
   const Mat4 planToSide(Vec4(0, 0, 1, 0), Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
-  return PushMatrix(planToSide).ExtrudeY(side, fromX, toX, color).Pop();
+  return PushMatrix(planToSide).ExtrudeY(side, fromX, toX, color, ends).Pop();
 }
 
 MeshBuilder& MeshBuilder::ExtrudeZ(const Figure& front, float fromZ, float toZ, Color color) {

@@ -24,6 +24,10 @@ struct Sides {
   };
 };
 
+/// Which ends of a shape drawn from one end to another are closed. An end that lies against or inside
+/// something else cannot be seen, and its triangles would be paid for in every frame.
+enum class Ends { Both, OnlyTo };
+
 /// Makes a flat-shaded mesh out of coloured shapes. Calls chain:
 ///
 ///     MeshBuilder cart;
@@ -57,9 +61,11 @@ class MeshBuilder {
   /// A box from one point to another, `section` wide and high. 12 triangles.
   MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 section, Color color);
   /// About 4 triangles a side.
-  MeshBuilder& Cylinder(Vec3 from, Vec3 to, float radius, Color color, int sides = 10);
+  MeshBuilder& Cylinder(Vec3 from, Vec3 to, float radius, Color color, int sides = 10,
+                        Ends ends = Ends::Both);
   /// A cylinder with a radius for each end; 0 makes a tip.
-  MeshBuilder& Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides = 10);
+  MeshBuilder& Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides = 10,
+                    Ends ends = Ends::Both);
   /// 20 triangles at detail 0, 80 at 1, 320 at 2.
   MeshBuilder& Sphere(Vec3 centre, float radius, Color color, int detail = 1);
   MeshBuilder& Ellipsoid(Vec3 centre, Vec3 radii, Color color, int detail = 1);
@@ -70,9 +76,9 @@ class MeshBuilder {
   /// the outside; an end at radius 0 is closed. 2 triangles for each side and stretch.
   MeshBuilder& Lathe(Vec3 base, const std::vector<Vec2>& profile, Color color, int sides = 10);
   /// A floor plan of (x, z) points, raised from one height to another.
-  MeshBuilder& ExtrudeY(const Figure& plan, float fromY, float toY, Color color);
+  MeshBuilder& ExtrudeY(const Figure& plan, float fromY, float toY, Color color, Ends ends = Ends::Both);
   /// A side view of (z, y) points, drawn out across x: a car's body, a track, a blade.
-  MeshBuilder& ExtrudeX(const Figure& side, float fromX, float toX, Color color);
+  MeshBuilder& ExtrudeX(const Figure& side, float fromX, float toX, Color color, Ends ends = Ends::Both);
   /// A front view of (x, y) points, drawn out along z: a gable, an arch, a star.
   MeshBuilder& ExtrudeZ(const Figure& front, float fromZ, float toZ, Color color);
 

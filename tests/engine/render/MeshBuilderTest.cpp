@@ -68,6 +68,11 @@ TEST(MeshBuilder, SolidsFaceOutwardsHoweverTheyArePlaced) {
          b.Cylinder({1, 2, 0}, {1, 0, 0}, 1, kWhite, 12);
        },
        6, 44},
+      {"cylinder open at its start",
+       [](B& b) {
+         b.Cylinder(kOrigin, {0, 2, 0}, 1, kWhite, 12, Ends::OnlyTo);
+       },
+       6, 34},
       {"cone",
        [](B& b) {
          b.Smooth().Cone({1, 1, 0}, {1, 1, 3}, 1, 0, kWhite, 12);
@@ -85,6 +90,9 @@ TEST(MeshBuilder, SolidsFaceOutwardsHoweverTheyArePlaced) {
        2, 24},
       {"extrude x", [](B& b) { b.ExtrudeX(kEll, 1, 3, kWhite); }, 6, 20},
       {"extrude y", [](B& b) { b.ExtrudeY(kEllBackwards, 3, 1, kWhite); }, 6, 20},
+      {"extrude x open at its start", [](B& b) { b.ExtrudeX(kEll, 0, 2, kWhite, Ends::OnlyTo); }, 6, 16},
+      {"extrude y open at its start, downwards", [](B& b) { b.ExtrudeY(kEll, 0, -2, kWhite, Ends::OnlyTo); },
+       6, 16},
       {"extrude z", [](B& b) { b.ExtrudeZ(kEll, 1, 3, kWhite); }, 6, 20},
       {"kerb",
        [](B& b) {
