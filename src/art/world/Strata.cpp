@@ -1,6 +1,7 @@
 #include "art/world/Strata.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -71,7 +72,22 @@ const Stratum& StratumAt(int level) {
 
 MeshPtr ClodMesh(Color color) { return ClodOfCorners(color, 5); }
 
-MeshPtr CrumbMesh(Color color) { return ClodOfCorners(color, 3); }
+MeshPtr CrumbMesh(Color color) {
+  // A lump of three corners, as the clod's crown would be, under a point: it tumbles, so it is closed.
+  constexpr float kReach = 0.75f;
+  const std::array<Vec3, 3> base{Vec3{kReach, 0, 0}, Vec3{-0.5f * kReach, 0, 0.87f * kReach},
+                                 Vec3{-0.5f * kReach, 0, -0.87f * kReach}};
+  const Vec3 tip{0.1f, 0.6f, 0};
+  const Color side = color.MixedWith(color * color, 0.3f);
+  MeshBuilder crumb;
+  crumb.Face({base[0], base[1], base[2]}, -kUp, side);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3& from = base[static_cast<std::size_t>(i)];
+    const Vec3& to = base[static_cast<std::size_t>((i + 1) % 3)];
+    crumb.Face({from, to, tip}, from + to, i == 0 ? color.Lighter(0.06f) : side);
+  }
+  return crumb.Build();
+}
 
 MaterialPtr GoldenMaterial() {
   return MakeMaterial(

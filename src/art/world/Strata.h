@@ -20,7 +20,7 @@ const Stratum& StratumAt(int level);
 
 /// A lump of loose earth about one unit across, standing on its origin. 13 triangles.
 engine::MeshPtr ClodMesh(engine::Color color);
-/// The same in 7 triangles, for crumbs in flight: too small and quick to show more.
+/// A crumb of the same earth in 4 triangles, to fly off a blade: too small and quick to show more.
 engine::MeshPtr CrumbMesh(engine::Color color);
 engine::MaterialPtr GoldenMaterial();
 
