@@ -32,6 +32,9 @@ constexpr double kShaderTimeWrap = 1000;
 /// The side of the squares in which a picture is marked where it was drawn over.
 constexpr int kCellPixels = 32;
 constexpr GLint kBitsPerChannel = 8;
+/// The share of what moves that is sent off before the rest is prepared. Less leaves the driver idle for
+/// longer; more leaves less for it to do meanwhile.
+constexpr float kFirstPart = 0.4f;
 
 void ResetState(bool depthTest) {
   for (const GLenum test : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_DITHER})
@@ -128,8 +131,16 @@ class Renderer::Passes {
                                     : Backdrop::Plan{.live = _visible};
     _picture->Bind();
     if (!isBase || plan.start == Backdrop::Start::Clear) _drawnOver.MarkAll();
+    // Where shadows of what moves may fall, the kept picture is put back less the sunlight they keep off it.
+    MarkedCells shaded;
+    if (plan.start != Backdrop::Start::Clear && frame.shadows) {
+      shaded =
+          _backdrop.UnderMoving(*frame.shadows, frame.view.viewProjection, frame.lighting.toSun, _visible);
+    }
     if (plan.start == Backdrop::Start::Restore) {
-      _backdrop.Restore(_drawnBefore);
+      MarkedCells unshaded = _drawnBefore;
+      unshaded -= shaded;
+      _backdrop.Restore(unshaded);
     } else {
       Clear(camera.sky.horizon,
             GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
@@ -148,10 +159,12 @@ class Renderer::Passes {
       _sky.Draw(camera.sky, frame.view);
       _backdrop.Capture(*_picture);
     }
-    if (plan.start != Backdrop::Start::Clear && frame.shadows) {
-      _backdrop.ShadeMoving(*frame.shadows, frame.view, frame.lighting.toSun, _visible, frame.softShadows,
-                            _drawnOver);
+    if (shaded.Any()) {
+      _backdrop.RestoreShaded(shaded, *frame.shadows, frame.view, frame.softShadows);
+      _drawnOver |= shaded;
     }
+    // What is put back is drawn while this thread prepares what moves.
+    glFlush();
     if (plan.start != Backdrop::Start::Clear) {
       for (const DrawItem* item : plan.live) _drawnOver.Mark(item->bounds, frame.view.viewProjection);
     }
@@ -179,7 +192,16 @@ class Renderer::Passes {
     const std::vector<MeshBatch>& batches = _batcher.Prepare(items, frame.view.rotation * kForward);
     const auto seeThrough = std::ranges::partition_point(
         batches, [](const MeshBatch& batch) { return batch.material->blend == Blend::Opaque; });
-    _surfaces.Draw(frame, {batches.begin(), seeThrough});
+    // Sent off in two parts, so that the driver draws the first while this thread prepares the second.
+    int triangles = 0;
+    for (auto batch = batches.begin(); batch != seeThrough; ++batch) triangles += batch->TriangleCount();
+    auto second = batches.begin();
+    for (int sent = 0; second != seeThrough && sent < kFirstPart * static_cast<float>(triangles); ++second) {
+      sent += second->TriangleCount();
+    }
+    _surfaces.Draw(frame, {batches.begin(), second});
+    glFlush();
+    _surfaces.Draw(frame, {second, seeThrough});
     stats.drawCalls += static_cast<int>(batches.size());
     for (const MeshBatch& batch : batches) stats.triangles += batch.TriangleCount();
     return {seeThrough, batches.end()};

@@ -13,6 +13,7 @@ namespace {
 /// A view that has just changed will probably change again, as it does under a panning finger.
 constexpr int kCalmFramesBeforeKeeping = 2;
 constexpr int kDepthUnit = 1;
+constexpr int kColorUnit = 5;
 constexpr int kSunUnit = 2;
 constexpr int kStillMapUnit = 3;
 constexpr int kWholeMapUnit = 4;
@@ -132,10 +133,8 @@ void Backdrop::Capture(const gl::Framebuffer& picture) {
 
 void Backdrop::Restore(const MarkedCells& cells) { _copy.Copy(cells, _kept->Depths(), &_kept->Picture()); }
 
-void Backdrop::ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun,
-                           std::span<const DrawItem* const> visible, bool soft, MarkedCells& drawnOver) {
-  const MarkedCells cells = UnderMoving(shadows, view.viewProjection, toSun, visible);
-  drawnOver |= cells;
+void Backdrop::RestoreShaded(const MarkedCells& cells, const ShadowMap& shadows, const CameraView& view,
+                             bool soft) {
   const std::vector<Vec2> corners = cells.Triangles();
   if (corners.empty()) return;
   const Vec2 size(_kept->Width(), _kept->Height());
@@ -148,28 +147,26 @@ void Backdrop::ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec
   program.Set("uShadowLift", shadows.Lift());
   program.Set("uShadowTexel", 1.f / static_cast<float>(shadows.depth->Width()));
   program.Set("uDepths", kDepthUnit);
+  program.Set("uColors", kColorUnit);
   program.Set("uSunParts", kSunUnit);
   program.Set("uStillMap", kStillMapUnit);
   program.Set("uWholeMap", kWholeMapUnit);
   _kept->Depths().Bind(kDepthUnit);
+  _kept->Picture().Bind(kColorUnit);
   _kept->SecondPicture().Bind(kSunUnit);
   shadows.still->Bind(kStillMapUnit);
   shadows.depth->Bind(kWholeMapUnit);
 
   glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
-  glBlendFunc(GL_ONE, GL_ONE);
-  _copy.Cover(corners);
-  glBlendEquation(GL_FUNC_ADD);
-  glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  _copy.Cover(corners);
+  glDepthFunc(GL_LEQUAL);
 }
 
 MarkedCells Backdrop::UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
                                   std::span<const DrawItem* const> visible) const {
-  MarkedCells cells(_kept->Width(), _kept->Height(), kCellPixels);
+  MarkedCells cells(_setting->width, _setting->height, kCellPixels);
   const Floor floor(visible);
   const auto downTo = [&](const Bounds& caster, float foot) {
     return -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y);

@@ -54,18 +54,17 @@ class Backdrop {
   Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting);
   /// Keeps what a picture shows, and the sunlight in it that the picture's second colour holds.
   void Capture(const gl::Framebuffer& picture);
-  /// Puts the kept picture back into the cells of the bound one.
-  void Restore(const MarkedCells& cells);
-  /// The kept picture was lit without the shadows of what moves: this lays them on the bound one, and marks
-  /// where. A shadow ends at the latest on the feet of what is `visible`.
-  void ShadeMoving(const ShadowMap& shadows, const CameraView& view, Vec3 toSun,
-                   std::span<const DrawItem* const> visible, bool soft, MarkedCells& drawnOver);
-
- private:
-  /// The cells of the view over which the shadows of what moves may fall.
+  /// The cells of the view over which the shadows of what moves may fall. A shadow ends at the latest on the
+  /// feet of what is `visible`.
   MarkedCells UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
                           std::span<const DrawItem* const> visible) const;
+  /// Puts the kept picture back into the cells of the bound one.
+  void Restore(const MarkedCells& cells);
+  /// The same, for cells under the shadows of what moves: the kept picture was lit without those, so this
+  /// takes away the sunlight that they keep off it.
+  void RestoreShaded(const MarkedCells& cells, const ShadowMap& shadows, const CameraView& view, bool soft);
 
+ private:
   StillItems _still{StillItems::Watch::Look};
   std::optional<Setting> _setting;
   /// Frames in a row with the same setting.

@@ -61,6 +61,14 @@ MarkedCells& MarkedCells::operator|=(const MarkedCells& other) {
   return *this;
 }
 
+MarkedCells& MarkedCells::operator-=(const MarkedCells& other) {
+  if (other._marked.size() != _marked.size()) return *this;
+  for (std::size_t i = 0; i < _marked.size(); ++i) {
+    if (other._marked[i]) _marked[i] = false;
+  }
+  return *this;
+}
+
 bool MarkedCells::Any() const { return std::ranges::find(_marked, true) != _marked.end(); }
 
 std::vector<PixelRect> MarkedCells::Rectangles() const {

@@ -25,6 +25,8 @@ class MarkedCells {
   void Mark(const Bounds& box, const Mat4& toClip);
   void Clear() { _marked.assign(_marked.size(), false); }
   MarkedCells& operator|=(const MarkedCells& other);
+  /// Unmarks what the other marks.
+  MarkedCells& operator-=(const MarkedCells& other);
 
   bool Matches(int width, int height) const { return width == _width && height == _height; }
   bool Any() const;
