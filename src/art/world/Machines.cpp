@@ -166,6 +166,20 @@ TruckMeshes DumpTruck() {
   tipper.Block({0, 1.2f, 2.45f}, {1.8f, 0.12f, 0.6f}, kTruckOrange);
   tipper.Block({0, 0.1f, -0.2f}, {1.7f, 0.6f, 0.14f}, kTruckOrange);
 
+  // The tipper casts from a sheet in the middle of its floor, its lip and each of its walls. A wall's sheet
+  // faces both ways, as the sun may stand on either side of it.
+  MeshBuilder tipperShadow;
+  const auto wall = [&](const std::vector<Vec3>& corners, Vec3 outward) {
+    tipperShadow.Face(corners, outward, kTruckOrange).Face(corners, -outward, kTruckOrange);
+  };
+  tipperShadow.Plane({0, 0.15f, 1.03f}, {1.64f, 2.44f}, kTruckOrange)
+      .Plane({0, 1.26f, 2.45f}, {1.76f, 0.56f}, kTruckOrange);
+  for (const float x : {-0.915f, 0.915f}) {
+    wall({{x, 0.08f, -0.12f}, {x, 0.08f, 2.27f}, {x, 1.02f, 2.27f}, {x, 0.88f, -0.37f}}, kRight);
+  }
+  wall({{-0.82f, 0.08f, 2.24f}, {0.82f, 0.08f, 2.24f}, {0.82f, 1.27f, 2.24f}, {-0.82f, 1.27f, 2.24f}}, kForward);
+  wall({{-0.82f, 0.13f, -0.2f}, {0.82f, 0.13f, -0.2f}, {0.82f, 0.67f, -0.2f}, {-0.82f, 0.67f, -0.2f}}, kForward);
+
   // The chassis, a box just within each pair of wheels, and the cab.
   MeshBuilder shadow;
   shadow.Block({0, 0.45f, 0}, {1.16f, 0.48f, 3.56f}, kChassis);
@@ -174,7 +188,7 @@ TruckMeshes DumpTruck() {
   }
   shadow.Block({0, 0.8f, 1.33f}, {1.76f, 0.58f, 1.21f}, kPaintWhite)
       .Taper({0, 1.38f, 1.33f}, {1.76f, 0.7f, 1.21f}, {1.56f, 0.93f}, kPaintWhite, {0, -0.14f});
-  return {WithShadow(body, shadow.Build()), tipper.Build()};
+  return {WithShadow(body, shadow.Build()), WithShadow(tipper, tipperShadow.Build())};
 }
 
 SuperBulldozerMeshes SuperBulldozerLook() {
