@@ -177,8 +177,10 @@ TruckMeshes DumpTruck() {
   for (const float x : {-0.915f, 0.915f}) {
     wall({{x, 0.08f, -0.12f}, {x, 0.08f, 2.27f}, {x, 1.02f, 2.27f}, {x, 0.88f, -0.37f}}, kRight);
   }
-  wall({{-0.82f, 0.08f, 2.24f}, {0.82f, 0.08f, 2.24f}, {0.82f, 1.27f, 2.24f}, {-0.82f, 1.27f, 2.24f}}, kForward);
-  wall({{-0.82f, 0.13f, -0.2f}, {0.82f, 0.13f, -0.2f}, {0.82f, 0.67f, -0.2f}, {-0.82f, 0.67f, -0.2f}}, kForward);
+  wall({{-0.82f, 0.08f, 2.24f}, {0.82f, 0.08f, 2.24f}, {0.82f, 1.27f, 2.24f}, {-0.82f, 1.27f, 2.24f}},
+       kForward);
+  wall({{-0.82f, 0.13f, -0.2f}, {0.82f, 0.13f, -0.2f}, {0.82f, 0.67f, -0.2f}, {-0.82f, 0.67f, -0.2f}},
+       kForward);
 
   // The chassis, a box just within each pair of wheels, and the cab.
   MeshBuilder shadow;
