@@ -108,7 +108,8 @@ void RewardButton::Rewarded() { Pay(myRewardType); }
 
 void RewardButton::RewardWithoutVideo() {
   Grant(myRewardType);
-  vibrationManager::vibration(kVibrationMilliseconds, ImpactFeedback::Medium);
+  if (kReports[static_cast<int>(myRewardType)].vibrates)
+    vibrationManager::vibration(kVibrationMilliseconds, ImpactFeedback::Medium);
 }
 
 void RewardButton::EnableMe() {

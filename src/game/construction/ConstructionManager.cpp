@@ -161,7 +161,8 @@ void ConstructionManager::SetLeftCameraBoundary() {
 void ConstructionManager::ActiveCurrentBuilding() {
   if (HasModelsToLoad()) {
     StartRoutine(LoadBuilding());
-  } else {
+  } else if (_loadsUnderWay == 0) {
+    // A load still under way marks the city ready once its model stands.
     MarkBuildingsReady();
   }
   if (++_buildingsSpawnAtStart == 1) After(kSecondLoadDelay, [this] { ActiveCurrentBuilding(); });

@@ -1,7 +1,7 @@
 #include "art/widgets/Kit.h"
 #include "game/staff/panels/FreeContract.h"
 #include "game/staff/panels/ManagerSelectionPanel.h"
-#include "scenes/offers/Offers.h"
+#include "scenes/services/VideoButton.h"
 #include "scenes/staff/Staff.h"
 
 namespace pelvaro {
@@ -46,11 +46,12 @@ Box& AddContract(Parent body, ManagerSelectionPanel& panel, ManagerContracts& co
   return AddBox(row, "action").At(Anchor::BottomLeft, 168, 84).Sized(284, 120);
 }
 
-void AddFreeButtons(const MainScreen& screen, Box& place, ManagerSelectionPanel& panel) {
+void AddFreeButtons(Box& place, ManagerSelectionPanel& panel) {
   auto& wait = panel.Owner().Add<FreeContract>();
   panel.freeContract = wait;
   wait.panel = panel;
-  wait.readyObject = VideoOrVipButton(screen, place, "Manager", RewardType::Manager).place.Inset(0).Owner();
+  // A free manager is always paid for with a video: a VIP has no button of its own for it.
+  wait.readyObject = VideoButton(place, "adsManagerButton", RewardType::Manager).Inset(0).Owner();
 
   Button& waiting = ColorButton(place, "waitingObject", "", kSlate).Inset(0).Hidden();
   waiting.SetInteractable(false);
@@ -83,8 +84,7 @@ void BuildHiringPanel(const MainScreen& screen, ProjectManagers& staff) {
   panel.epicContracts = {
       .contractType = ContractType::Epic, .rareProbability = 15, .epicProbability = 75, .gemsAmount = 120};
 
-  AddFreeButtons(screen,
-                 AddContract(card.Body(), panel, panel.freeContracts, "freeContracts",
+  AddFreeButtons(AddContract(card.Body(), panel, panel.freeContracts, "freeContracts",
                              Localised("FreeContract"), ManagerRank::Ordinary),
                  panel);
   Box& rare = AddContract(card.Body(), panel, panel.rareContracts, "rareContracts", Localised("RareContract"),

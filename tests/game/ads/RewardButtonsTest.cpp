@@ -28,9 +28,10 @@ class RewardButtons : public Playing, public testing::WithParamInterface<std::st
   void Take(const std::string& name) {
     const std::string ads = "ads" + name + "Button", vip = "vip" + name + "Button";
     ASSERT_FALSE(IsShowing(IsVip() ? ads : vip));
+    const int shownBefore = CountEvents("ad_rewarded_shown");
     IsVip() ? Tap(vip) : WatchVideo(ads);
     EXPECT_FALSE(App::Current().IsCovered());
-    EXPECT_EQ(CountEvents("ad_rewarded_shown") > 0, !IsVip());
+    EXPECT_EQ(CountEvents("ad_rewarded_shown") > shownBefore, !IsVip());
   }
 
   void ExpectCoinsFor(const std::string& name, double expected) {
@@ -109,7 +110,9 @@ TEST_P(RewardButtons, HireAndReRollAManager) {
   for (const char* button : {"digManagerContainer", "hireManagerButton", "closeButton", "digManagerContainer",
                              "hireManagerButton"})
     Open(button);
-  Take("Manager");
+  // A VIP too pays for a free manager with a video.
+  EXPECT_FALSE(IsShowing("vipManagerButton"));
+  WatchVideo("adsManagerButton");
   ASSERT_TRUE(WaitUntil([] { return IsShowing("oKButton"); }));
   Wait(0.5);
   const std::string first = ProjectManagers::Instance()->lastHiredManager->managerName;
