@@ -137,15 +137,22 @@ class Renderer::Passes {
       shaded =
           _backdrop.UnderMoving(*frame.shadows, frame.view.viewProjection, frame.lighting.toSun, _visible);
     }
-    if (plan.start == Backdrop::Start::Restore) {
+    const bool restores = plan.start == Backdrop::Start::Restore || plan.start == Backdrop::Start::Mend;
+    if (restores) {
       MarkedCells unshaded = _drawnBefore;
       unshaded -= shaded;
       _backdrop.Restore(unshaded);
-    } else {
+    }
+    if (plan.start == Backdrop::Start::Mend) {
+      const PixelRect& mend = plan.mend;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(mend.min.x, mend.min.y, mend.max.x - mend.min.x, mend.max.y - mend.min.y);
+    }
+    if (!restores || plan.start == Backdrop::Start::Mend) {
       Clear(camera.sky.horizon,
             GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isBase ? GL_COLOR_BUFFER_BIT : 0));
     }
-    if (plan.start == Backdrop::Start::Capture) {
+    if (plan.start == Backdrop::Start::Capture || plan.start == Backdrop::Start::Mend) {
       // Kept without the shadows of what moves, which change from frame to frame, but with the sunlight that
       // those can take away.
       SurfacePass::Frame still = frame;
@@ -154,10 +161,12 @@ class Renderer::Passes {
       _picture->DrawInto(-1);
       const std::array<GLfloat, 4> noSun{};
       glClearBufferfv(GL_COLOR, 1, noSun.data());
-      DrawOpaque(still, plan.still);
+      const bool mends = plan.start == Backdrop::Start::Mend;
+      DrawOpaque(still, mends ? plan.mended : plan.still);
       _picture->DrawInto(0);
       _sky.Draw(camera.sky, frame.view);
-      _backdrop.Capture(*_picture);
+      glDisable(GL_SCISSOR_TEST);
+      mends ? _backdrop.Mend(*_picture, plan.mend) : _backdrop.Capture(*_picture);
     }
     if (shaded.Any()) {
       _backdrop.RestoreShaded(shaded, *frame.shadows, frame.view, frame.softShadows);

@@ -249,6 +249,43 @@ TEST_F(KeepingALawn, AKeptThingThatChangesLeavesThePictureInTheNextFrame) {
   EXPECT_LT(StrayPixels(), kFewPixels);
 }
 
+TEST_F(KeepingALawn, WhereAKeptThingWentCameOrMovedOnlyThatPartIsDrawnAgain) {
+  // Holds the shadow map where it is; the sheets cast no shadow.
+  Put({6, 4, 12}, ball);
+  Put({-10, 1, -10}, Sheet(kBlue), unlit);
+  Model& going = Put({8, 1, 2}, Sheet(kRed), unlit);
+  Draw(8);
+  const int lawn = 2;
+
+  going.visible = false;
+  Draw();
+  EXPECT_EQ(renderer.Stats().triangles, lawn) << "only the lawn lies where the sheet was";
+  EXPECT_THAT(At({8, 1, 2}), Looks(kGrass));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+  // Something that passes over the place has it put back from the kept picture.
+  Model& passing = Put({8, 1, 2}, Sheet(kBlue), unlit);
+  Draw();
+  passing.Owner().SetPosition({8, 1, -6});
+  Draw();
+  EXPECT_THAT(At({8, 1, 2}), Looks(kGrass));
+  passing.visible = false;
+
+  Model& coming = Put({-8, 1, 6}, Sheet(kRed), unlit);
+  Draw(3);
+  EXPECT_EQ(renderer.Stats().triangles, lawn + coming.mesh->TriangleCount()) << "the sheet is kept";
+  Draw();
+  EXPECT_EQ(renderer.Stats().triangles, 0);
+  EXPECT_THAT(At({-8, 1, 6}), Looks(kRed));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+
+  coming.Owner().SetPosition({-4, 1, 6});
+  Draw();
+  EXPECT_EQ(renderer.Stats().triangles, lawn + coming.mesh->TriangleCount())
+      << "the lawn, and the sheet live";
+  EXPECT_THAT(At({-8, 1, 6}), Looks(kGrass));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
 TEST_F(KeepingALawn, WhatMovesWithoutAShadowLeavesNoTrail) {
   Put({6, 4, 12}, ball);
   Model& sliding = Put({-10, 1, 0}, Sheet(kBlue), unlit);

@@ -51,13 +51,17 @@ void Framebuffer::Bind() const {
 }
 
 void Framebuffer::CopyToBound(bool withDepth, int color) const {
+  CopyToBound({0, 0}, {_width, _height}, withDepth, color);
+}
+
+void Framebuffer::CopyToBound(glm::ivec2 from, glm::ivec2 to, bool withDepth, int color) const {
   GLint previous = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _handle.Name());
   if (_kind != Kind::Depth) glReadBuffer(GL_COLOR_ATTACHMENT0 + color);
   GLbitfield buffers = _kind == Kind::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
   if (withDepth) buffers |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, buffers, GL_NEAREST);
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, buffers, GL_NEAREST);
   if (_kind != Kind::Depth) glReadBuffer(GL_COLOR_ATTACHMENT0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
 }

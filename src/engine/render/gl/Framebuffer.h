@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/Handle.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/scene/Math.h"
 
 namespace engine::gl {
 
@@ -27,6 +28,8 @@ class Framebuffer {
   /// Samples can be merged only into the same format. `withDepth` copies depth and stencil as well; `color`
   /// chooses the colour of a framebuffer that has two.
   void CopyToBound(bool withDepth = false, int color = 0) const;
+  /// The same for the pixels from `from` up to `to`, which are left out.
+  void CopyToBound(glm::ivec2 from, glm::ivec2 to, bool withDepth, int color) const;
   /// Binds it to draw into one of its colours, or into both with -1.
   void DrawInto(int color) const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -82,6 +83,37 @@ class Floor {
   std::vector<bool> _reached;
 };
 
+/// Beyond this share of the view, drawing everything again costs no more than mending a part.
+constexpr float kLargestMend = 0.5f;
+/// How far beyond its box a shape may touch pixels: the rounding of its edges and its samples.
+constexpr int kEdgePixels = 2;
+
+/// The pixels that a box may touch in a picture of that size, or none when part of it lies behind the eye.
+std::optional<PixelRect> PixelsOf(const Bounds& box, const Mat4& toClip, glm::ivec2 size) {
+  constexpr float kNearestW = 1e-3f;
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec4 at = toClip * Vec4(point, 1);
+    if (at.w <= kNearestW) return std::nullopt;
+    low = glm::min(low, Vec2(at) / at.w);
+    high = glm::max(high, Vec2(at) / at.w);
+  }
+  // Far outside the picture a float may not fit an int.
+  const Vec2 pixels(size);
+  const Vec2 from = glm::clamp((low * 0.5f + 0.5f) * pixels - Vec2(kEdgePixels), Vec2(0), pixels);
+  const Vec2 to = glm::clamp((high * 0.5f + 0.5f) * pixels + Vec2(kEdgePixels), Vec2(0), pixels);
+  return PixelRect{glm::ivec2(glm::floor(from)), glm::ivec2(glm::ceil(to))};
+}
+
+bool IsEmpty(const PixelRect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 /// Glitter twinkles with time, and what is seen through must be drawn over what moves behind it.
 bool CanBeKept(const DrawItem& item) {
   return item.identity != nullptr && item.material->blend == Blend::Opaque && item.material->glitter <= 0;
@@ -100,7 +132,7 @@ Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Se
   Setting steady = setting;
   if (_setting) steady.stillShadows = _setting->stillShadows;
   _calmFrames = _setting == steady ? _calmFrames + 1 : 0;
-  _outOfDate |= !sameSetting || work.wipe || !work.keep.empty();
+  _outOfDate |= !sameSetting;
   _setting = setting;
   if (_outOfDate && _calmFrames < kCalmFramesBeforeKeeping) {
     plan.live.insert(plan.live.end(), candidates.begin(), candidates.end());
@@ -115,7 +147,35 @@ Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Se
     (moves ? plan.live : plan.still).push_back(item);
   }
   plan.start = _outOfDate ? Start::Capture : Start::Restore;
+  if (!_outOfDate && !work.touched.empty()) PlanMend(plan, work.touched);
   return plan;
+}
+
+void Backdrop::PlanMend(Plan& plan, std::span<const Bounds> touched) const {
+  const glm::ivec2 size(_setting->width, _setting->height);
+  PixelRect mend{size, {0, 0}};
+  for (const Bounds& box : touched) {
+    const std::optional<PixelRect> pixels = PixelsOf(box, _setting->viewProjection, size);
+    if (!pixels) {
+      plan.start = Start::Capture;
+      return;
+    }
+    if (IsEmpty(*pixels)) continue;
+    mend = {glm::min(mend.min, pixels->min), glm::max(mend.max, pixels->max)};
+  }
+  // What changed beyond the view changed nothing in the picture.
+  if (IsEmpty(mend)) return;
+  const glm::ivec2 reach = mend.max - mend.min;
+  if (static_cast<float>(reach.x * reach.y) > kLargestMend * static_cast<float>(size.x * size.y)) {
+    plan.start = Start::Capture;
+    return;
+  }
+  plan.start = Start::Mend;
+  plan.mend = mend;
+  for (const DrawItem* item : plan.still) {
+    const std::optional<PixelRect> pixels = PixelsOf(item->bounds, _setting->viewProjection, size);
+    if (!pixels || Overlap(*pixels, mend)) plan.mended.push_back(item);
+  }
 }
 
 void Backdrop::Capture(const gl::Framebuffer& picture) {
@@ -129,6 +189,15 @@ void Backdrop::Capture(const gl::Framebuffer& picture) {
   _kept->DrawInto(0);
   picture.Bind();
   _outOfDate = false;
+}
+
+void Backdrop::Mend(const gl::Framebuffer& picture, const PixelRect& mend) {
+  _kept->DrawInto(0);
+  picture.CopyToBound(mend.min, mend.max, true, 0);
+  _kept->DrawInto(1);
+  picture.CopyToBound(mend.min, mend.max, false, 1);
+  _kept->DrawInto(0);
+  picture.Bind();
 }
 
 void Backdrop::Restore(const MarkedCells& cells) { _copy.Copy(cells, _kept->Depths(), &_kept->Picture()); }

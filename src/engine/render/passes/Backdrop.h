@@ -39,8 +39,11 @@ class Backdrop {
 
   enum class Start {
     Clear,    ///< draw everything: the kept picture is out of date and the view still changing
-    Capture,  ///< draw `still` with the second colour, then the sky, `Capture`, `ShadeMoving` and the rest
-    Restore,  ///< `Restore`, then `ShadeMoving` and the rest
+    Capture,  ///< draw `still` with the second colour, then the sky, `Capture`, `RestoreShaded` and the rest
+    Restore,  ///< `Restore`, then `RestoreShaded` and the rest
+    /// As `Restore`, but first draw `mended` with the second colour and the sky within `mend`, and `Mend`:
+    /// only there did something kept change.
+    Mend,
   };
 
   struct Plan {
@@ -49,11 +52,16 @@ class Backdrop {
     std::vector<const DrawItem*> still;
     /// Drawn in every frame.
     std::vector<const DrawItem*> live;
+    /// Where the kept picture is out of date, and what of `still` reaches in there.
+    PixelRect mend;
+    std::vector<const DrawItem*> mended;
   };
 
   Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting);
   /// Keeps what a picture shows, and the sunlight in it that the picture's second colour holds.
   void Capture(const gl::Framebuffer& picture);
+  /// The same, for the plan's `mend` alone.
+  void Mend(const gl::Framebuffer& picture, const PixelRect& mend);
   /// The cells of the view over which the shadows of what moves may fall. A shadow ends at the latest on the
   /// feet of what is `visible`.
   MarkedCells UnderMoving(const ShadowMap& shadows, const Mat4& viewProjection, Vec3 toSun,
@@ -65,6 +73,10 @@ class Backdrop {
   void RestoreShaded(const MarkedCells& cells, const ShadowMap& shadows, const CameraView& view, bool soft);
 
  private:
+  /// Mends the part of the kept picture where the kept things that are `touched` lie, unless that is most
+  /// of it.
+  void PlanMend(Plan& plan, std::span<const Bounds> touched) const;
+
   StillItems _still{StillItems::Watch::Look};
   std::optional<Setting> _setting;
   /// Frames in a row with the same setting.

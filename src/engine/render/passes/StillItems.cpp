@@ -16,29 +16,35 @@ bool IsTracked(const DrawItem& item) { return item.identity != nullptr; }
 }  // namespace
 
 StillItems::Work StillItems::Sort(std::span<const DrawItem* const> items, bool wipe) {
+  Work work;
   for (auto& [identity, record] : _records) record.seen = false;
   for (const DrawItem* item : items) {
-    if (IsTracked(*item)) wipe |= Observe(*item);
+    if (IsTracked(*item)) wipe |= Observe(*item, work.touched);
   }
-  std::erase_if(_records, [&wipe](const auto& entry) {
-    wipe |= entry.second.kept && !entry.second.seen;
-    return !entry.second.seen;
+  std::erase_if(_records, [&](const auto& entry) {
+    const Record& record = entry.second;
+    if (record.kept && !record.seen) {
+      wipe = true;
+      work.touched.push_back(record.bounds);
+    }
+    return !record.seen;
   });
 
-  Work work;
   work.wipe = wipe;
   for (const DrawItem* item : items) {
     Record* record = IsTracked(*item) ? &_records.at(item->identity) : nullptr;
     if (record == nullptr || record->framesToSettle > 0) {
       work.moving.push_back(item);
-    } else if (!std::exchange(record->kept, true) || wipe) {
-      work.keep.push_back(item);
+      continue;
     }
+    const bool wasKept = std::exchange(record->kept, true);
+    if (!wasKept) work.touched.push_back(item->bounds);
+    if (!wasKept || wipe) work.keep.push_back(item);
   }
   return work;
 }
 
-bool StillItems::Observe(const DrawItem& item) {
+bool StillItems::Observe(const DrawItem& item, std::vector<Bounds>& touched) {
   const MeshPtr& mesh = *item.mesh;
   const auto [entry, isNew] = _records.try_emplace(item.identity);
   Record& record = entry->second;
@@ -49,9 +55,11 @@ bool StillItems::Observe(const DrawItem& item) {
     return false;
   }
   const bool wasKept = record.kept;
+  if (wasKept) touched.push_back(record.bounds);
   record = {.mesh = mesh,
             .revision = mesh->Revision(),
             .matrix = item.matrix,
+            .bounds = item.bounds,
             .material = *item.material,
             .tint = item.tint,
             .framesToSettle = isNew ? kFramesToSettleWhenNew : kFramesToSettleAfterMoving,

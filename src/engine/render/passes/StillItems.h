@@ -24,6 +24,9 @@ class StillItems {
     std::vector<const DrawItem*> keep;
     /// To draw for this frame alone.
     std::vector<const DrawItem*> moving;
+    /// Where what was kept has changed: the boxes of kept things that changed or went, where they were, and
+    /// of those kept for the first time.
+    std::vector<Bounds> touched;
   };
 
   /// Call once a frame with every item. `wipe` says that what was kept is useless in any case.
@@ -34,6 +37,7 @@ class StillItems {
     std::weak_ptr<Mesh> mesh;
     unsigned revision = 0;
     Mat4 matrix{1};
+    Bounds bounds;
     Material material;
     Color tint;
     /// Counts down to 0 while nothing changes.
@@ -42,8 +46,8 @@ class StillItems {
     bool seen = false;
   };
 
-  /// Answers whether something kept has become wrong.
-  bool Observe(const DrawItem& item);
+  /// Answers whether something kept has become wrong, and notes where in `touched`.
+  bool Observe(const DrawItem& item, std::vector<Bounds>& touched);
   bool LooksAsBefore(const Record& record, const DrawItem& item) const;
 
   Watch _watch;
