@@ -126,9 +126,10 @@ class Renderer::Passes {
 
     // Only the first camera keeps a picture: those on top of it draw over what it left.
     const bool isBase = index == 0;
-    const Backdrop::Plan plan = isBase && Quality::Current().KeepsStillPicture()
-                                    ? _backdrop.Sort(_visible, SettingOf(camera, frame))
-                                    : Backdrop::Plan{.live = _visible};
+    const Backdrop::Plan plan =
+        isBase && Quality::Current().KeepsStillPicture()
+            ? _backdrop.Sort(_visible, SettingOf(camera, frame), frame.shadows ? &*frame.shadows : nullptr)
+            : Backdrop::Plan{.live = _visible};
     _picture->Bind();
     if (!isBase || plan.start == Backdrop::Start::Clear) _drawnOver.MarkAll();
     // Where shadows of what moves may fall, the kept picture is put back less the sunlight they keep off it.

@@ -286,6 +286,21 @@ TEST_F(KeepingALawn, WhereAKeptThingWentCameOrMovedOnlyThatPartIsDrawnAgain) {
   EXPECT_LT(StrayPixels(), kFewPixels);
 }
 
+TEST_F(KeepingALawn, WhereAKeptShadowWentOnlyThatPartIsDrawnAgain) {
+  // The balls towards the corners hold the shadow map where it is.
+  Put({-8, 4, -12}, ball);
+  Put({6, 4, 12}, ball);
+  Model& going = Put({0, 4, 0}, ball);
+  Draw(8);
+  EXPECT_TRUE(IsShaded({4, 0, 0}));
+
+  going.visible = false;
+  Draw();
+  EXPECT_EQ(renderer.Stats().triangles, 2) << "only the lawn under the ball and its shadow";
+  EXPECT_FALSE(IsShaded({4, 0, 0}));
+  EXPECT_LT(StrayPixels(), kFewPixels);
+}
+
 TEST_F(KeepingALawn, WhatMovesWithoutAShadowLeavesNoTrail) {
   Put({6, 4, 12}, ball);
   Model& sliding = Put({-10, 1, 0}, Sheet(kBlue), unlit);

@@ -83,6 +83,19 @@ class Floor {
   std::vector<bool> _reached;
 };
 
+Bounds Moved(const Bounds& box, Vec3 by) { return {box.min + by, box.max + by}; }
+
+/// How far along the light the shadow of a caster can reach down: to the foot of all in view, or to the
+/// lowest foot beneath that reach, which the shadow cannot pass.
+Vec3 WayDown(const Bounds& caster, Vec3 toSun, const Floor& floor) {
+  const auto downTo = [&](float foot) { return -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y); };
+  Bounds deepest = caster;
+  deepest.Include(Moved(caster, downTo(floor.Lowest())));
+  return downTo(floor.Under({{deepest.min.x, deepest.min.z}, {deepest.max.x, deepest.max.z}}));
+}
+
+/// In shadow texels, how far a shadow may reach beyond the box that a caster and its way down make.
+constexpr float kShadowMargin = 4;
 /// Beyond this share of the view, drawing everything again costs no more than mending a part.
 constexpr float kLargestMend = 0.5f;
 /// How far beyond its box a shape may touch pixels: the rounding of its edges and its samples.
@@ -121,7 +134,8 @@ bool CanBeKept(const DrawItem& item) {
 
 }  // namespace
 
-Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Setting& setting) {
+Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Setting& setting,
+                              const ShadowMap* shadows) {
   Plan plan;
   std::vector<const DrawItem*> candidates;
   for (const DrawItem* item : visible) (CanBeKept(*item) ? candidates : plan.live).push_back(item);
@@ -132,7 +146,21 @@ Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Se
   Setting steady = setting;
   if (_setting) steady.stillShadows = _setting->stillShadows;
   _calmFrames = _setting == steady ? _calmFrames + 1 : 0;
-  _outOfDate |= !sameSetting;
+  // When the kept shadows changed about a few casters alone, only where those shadows fall is out of date.
+  std::vector<Bounds> touched = work.touched;
+  const bool shadowsMend = !sameSetting && _setting == steady && shadows && shadows->stillChangedFor &&
+                           setting.lighting.toSun.y >= kLowestSun;
+  if (shadowsMend) {
+    const Floor floor(visible);
+    // The shadow's edge is looked up a little above the ground, and blurred.
+    const float margin = kShadowMargin * shadows->texelSize;
+    for (const Bounds& caster : *shadows->stillChangedFor) {
+      Bounds way = caster;
+      way.Include(Moved(caster, WayDown(caster, setting.lighting.toSun, floor)));
+      touched.push_back({way.min - margin, way.max + margin});
+    }
+  }
+  _outOfDate |= !sameSetting && !shadowsMend;
   _setting = setting;
   if (_outOfDate && _calmFrames < kCalmFramesBeforeKeeping) {
     plan.live.insert(plan.live.end(), candidates.begin(), candidates.end());
@@ -147,7 +175,7 @@ Backdrop::Plan Backdrop::Sort(std::span<const DrawItem* const> visible, const Se
     (moves ? plan.live : plan.still).push_back(item);
   }
   plan.start = _outOfDate ? Start::Capture : Start::Restore;
-  if (!_outOfDate && !work.touched.empty()) PlanMend(plan, work.touched);
+  if (!_outOfDate && !touched.empty()) PlanMend(plan, touched);
   return plan;
 }
 
@@ -237,29 +265,20 @@ MarkedCells Backdrop::UnderMoving(const ShadowMap& shadows, const Mat4& viewProj
                                   std::span<const DrawItem* const> visible) const {
   MarkedCells cells(_setting->width, _setting->height, kCellPixels);
   const Floor floor(visible);
-  const auto downTo = [&](const Bounds& caster, float foot) {
-    return -toSun * (std::max(caster.max.y - foot, 0.f) / toSun.y);
-  };
-  const auto moved = [](const Bounds& box, Vec3 by) { return Bounds{box.min + by, box.max + by}; };
   for (const Bounds& caster : shadows.moving) {
     if (toSun.y < kLowestSun) {
       cells.MarkAll();
       break;
     }
-    // The caster, and how far its shadow can reach down along the light: to the foot of all in view, or to
-    // the lowest foot beneath that reach, which the shadow cannot pass.
-    Bounds deepest = caster;
-    deepest.Include(moved(caster, downTo(caster, floor.Lowest())));
-    const Vec3 down =
-        downTo(caster, floor.Under({{deepest.min.x, deepest.min.z}, {deepest.max.x, deepest.max.z}}));
+    const Vec3 down = WayDown(caster, toSun, floor);
     // A long shadow lies across the view on a slant: the boxes of short pieces of its way down mark far fewer
     // squares than the box of all of it.
     const Vec3 size = caster.Size();
     const float piece = std::max(std::min({size.x, size.y, size.z}), kShortestPiece);
     const int pieces = std::clamp(static_cast<int>(std::ceil(glm::length(down) / piece)), 1, kMostPieces);
     for (int i = 0; i < pieces; ++i) {
-      Bounds way = moved(caster, down * (static_cast<float>(i) / static_cast<float>(pieces)));
-      way.Include(moved(caster, down * (static_cast<float>(i + 1) / static_cast<float>(pieces))));
+      Bounds way = Moved(caster, down * (static_cast<float>(i) / static_cast<float>(pieces)));
+      way.Include(Moved(caster, down * (static_cast<float>(i + 1) / static_cast<float>(pieces))));
       cells.Mark(way, viewProjection);
     }
   }

@@ -57,7 +57,8 @@ class Backdrop {
     std::vector<const DrawItem*> mended;
   };
 
-  Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting);
+  /// `shadows` are this frame's, when there are any.
+  Plan Sort(std::span<const DrawItem* const> visible, const Setting& setting, const ShadowMap* shadows);
   /// Keeps what a picture shows, and the sunlight in it that the picture's second colour holds.
   void Capture(const gl::Framebuffer& picture);
   /// The same, for the plan's `mend` alone.

@@ -95,8 +95,12 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
                 .fromWorld = ToUnitCube(box) * toSunSpace,
                 .texelSize = std::max(box.Size().x, box.Size().y) / static_cast<float>(texels)};
   const float reach = kReachTexels * map.texelSize;
-  for (const DrawItem* caster : work.moving)
-    map.moving.push_back({caster->bounds.min - reach, caster->bounds.max + reach});
+  const auto grown = [reach](const Bounds& box) { return Bounds{box.min - reach, box.max + reach}; };
+  for (const DrawItem* caster : work.moving) map.moving.push_back(grown(caster->bounds));
+  if (!changed && (work.wipe || !work.keep.empty())) {
+    map.stillChangedFor.emplace();
+    for (const Bounds& box : work.touched) map.stillChangedFor->push_back(grown(box));
+  }
   const Mat4 toClip = glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld;
   _program.Use();
   _program.Set("uViewProjection", toClip);

@@ -28,6 +28,9 @@ struct ShadowMap {
   int triangles = 0;
   /// The boxes of what moves, in the world, grown by the reach of their soft shadows.
   std::vector<Bounds> moving;
+  /// When the still map changed in this frame about some casters alone, their boxes as above: where they
+  /// were, and where they are kept now. Nothing when it changed as a whole.
+  std::optional<std::vector<Bounds>> stillChangedFor;
 
   /// A surface looks up its shadow this far above itself, or it would shade itself in stripes.
   float Lift() const { return texelSize * 0.9f; }
