@@ -37,6 +37,7 @@ constexpr double kSceneBuildBudget = 300;
 constexpr double kMemoryBudget = 300;
 
 constexpr int kDrawnFrames = 60;
+constexpr int kFirstFrames = 5;
 constexpr int kPrestiges = 10;
 constexpr double kSecondsPerHire = 2;
 /// Long enough for the super bulldozers to come, dig, send their bricks and go.
@@ -66,6 +67,7 @@ std::string Ms(double value) { return fmt::format("{:.2f} ms", value); }
 /// The time to draw a frame of that view, and what went into it.
 void AddDrawing(const std::string& at, const FrameCosts& costs, double drawBudget) {
   Add("draw a frame, " + at, Ms(drawBudget), Ms(costs.drawMs), costs.drawMs <= drawBudget);
+  Add("slowest frame drawn, " + at, "", Ms(costs.slowestDrawMs), true);
   Add("triangles, " + at, fmt::format("{}", kTriangleBudget), fmt::format("{}", costs.triangles),
       costs.triangles <= kTriangleBudget);
   Add("draw calls, " + at, fmt::format("{}", kDrawCallBudget), fmt::format("{}", costs.drawCalls),
@@ -115,6 +117,13 @@ class Bench : public Driver {
     return longest;
   }
 
+  /// The costs of drawing the view, after the first frames, in which the driver is handed everything and the
+  /// still part of the view is kept.
+  FrameCosts DrawnFrames() {
+    Stats(kFirstFrames);
+    return Stats(kDrawnFrames);
+  }
+
   /// The saved fleet is hired one machine every two seconds.
   void WaitForFleet(int machines) { Wait(kSecondsPerHire * machines + kSecondsPerHire); }
 
@@ -138,7 +147,7 @@ void MeasureOpeningView(const engine::Paths& paths, int machines) {
   bench.Prepare(machines, kOpeningParts, false);
   const double build = bench.EnterGame();
   bench.WaitForFleet(machines);
-  const FrameCosts costs = bench.Stats(kDrawnFrames);
+  const FrameCosts costs = bench.DrawnFrames();
   if (!shots.empty()) bench.Shot(fmt::format("{}/opening-{}.png", shots, machines));
   const std::string at = fmt::format("opening view, {} machines", machines);
   Add("build the game scene, " + at, Ms(kSceneBuildBudget), Ms(build), build <= kSceneBuildBudget);
@@ -155,7 +164,7 @@ void MeasureFullLoad(const engine::Paths& paths, int machines) {
   const std::vector<double> logic = bench.LogicSamples(kBoostFrames, bricks);
   GameManager::Instance()->ActivateSuperBoosterFree();
   bench.Wait(kSecondsToTheBricks);
-  const FrameCosts costs = bench.Stats(kDrawnFrames);
+  const FrameCosts costs = bench.DrawnFrames();
   if (!shots.empty()) bench.Shot(fmt::format("{}/full-load-{}.png", shots, machines));
   const double median = Median(logic);
   const double tail = Percentile(logic, 0.99);

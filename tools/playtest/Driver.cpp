@@ -177,7 +177,12 @@ FrameCosts Driver::Stats(int frames) {
     drawing.push_back(Milliseconds([this] { Draw(); }));
   }
   const DrawStats& drawn = _graphics->view.World().Stats();
-  FrameCosts costs{Median(logic), Median(drawing), drawn.triangles, drawn.drawCalls, 0, ResidentMegabytes()};
+  FrameCosts costs{.logicMs = Median(logic),
+                   .drawMs = Median(drawing),
+                   .slowestDrawMs = Percentile(drawing, 1),
+                   .triangles = drawn.triangles,
+                   .drawCalls = drawn.drawCalls,
+                   .memoryMb = ResidentMegabytes()};
   Scenes::Kept().Parent()->Visit([&](Object&) { ++costs.objects; });
   return costs;
 }

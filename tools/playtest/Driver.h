@@ -14,6 +14,8 @@ namespace pelvaro {
 struct FrameCosts {
   double logicMs = 0;
   double drawMs = 0;
+  /// The longest drawing of the frames measured.
+  double slowestDrawMs = 0;
   int triangles = 0;
   int drawCalls = 0;
   int objects = 0;
