@@ -297,6 +297,7 @@ TEST_F(KeepingALawn, WhereAKeptShadowWentOnlyThatPartIsDrawnAgain) {
   going.visible = false;
   Draw();
   EXPECT_EQ(renderer.Stats().triangles, 2) << "only the lawn under the ball and its shadow";
+  EXPECT_EQ(renderer.Stats().shadowTriangles, 0) << "the shadows of the other balls are kept";
   EXPECT_FALSE(IsShaded({4, 0, 0}));
   EXPECT_LT(StrayPixels(), kFewPixels);
 }

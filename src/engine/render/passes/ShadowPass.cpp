@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/render/Frustum.h"
 
@@ -57,6 +59,31 @@ Bounds NeededRegion(const CameraView& view, const Mat4& toSunSpace, const std::v
           Vec3(glm::min(Vec2(seen.max), Vec2(casters.max)), seen.max.z)};
 }
 
+/// The texels of a map of that many on a side that the boxes may touch, within its empty border.
+PixelRect TexelsOf(std::span<const Bounds> boxes, const Mat4& toClip, int texels) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Bounds& box : boxes) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      // The sun's projection is parallel.
+      const Vec2 at(toClip * Vec4(point, 1));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+  }
+  const Vec2 size(static_cast<float>(texels));
+  const auto texel = [&](Vec2 clip, float grow) {
+    return glm::ivec2(glm::clamp((clip * 0.5f + 0.5f) * size + grow, Vec2(1), size - 1.f));
+  };
+  return {texel(low, -1), texel(high, 2)};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 /// Takes the box to the cube from 0 to 1.
 Mat4 ToUnitCube(const Bounds& box) { return glm::translate(glm::scale(Mat4(1), 1.f / box.Size()), -box.min); }
 
@@ -97,23 +124,43 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
   const float reach = kReachTexels * map.texelSize;
   const auto grown = [reach](const Bounds& box) { return Bounds{box.min - reach, box.max + reach}; };
   for (const DrawItem* caster : work.moving) map.moving.push_back(grown(caster->bounds));
-  if (!changed && (work.wipe || !work.keep.empty())) {
-    map.stillChangedFor.emplace();
-    for (const Bounds& box : work.touched) map.stillChangedFor->push_back(grown(box));
-  }
   const Mat4 toClip = glm::inverse(ToUnitCube({Vec3(-1), Vec3(1)})) * map.fromWorld;
   _program.Use();
   _program.Set("uViewProjection", toClip);
-  if (work.wipe || !work.keep.empty()) {
-    _stillMap->Bind();
-    if (work.wipe) glClear(GL_DEPTH_BUFFER_BIT);
-    map.triangles += DrawCasters(work.keep, toSun);
+  const bool stillChanges = work.wipe || !work.keep.empty();
+  // When only some casters changed, the still map is drawn again where they were and are.
+  std::optional<PixelRect> part;
+  if (stillChanges && !changed) {
+    map.stillChangedFor.emplace();
+    for (const Bounds& box : work.touched) map.stillChangedFor->push_back(grown(box));
+    part = TexelsOf(*map.stillChangedFor, toClip, texels);
   }
-  // The whole map differs from the still one only where something moved in the last frame.
+  if (stillChanges) {
+    _stillMap->Bind();
+    if (part && work.wipe) {
+      std::vector<const DrawItem*> near;
+      for (const DrawItem* caster : work.keep) {
+        if (Overlap(TexelsOf({&caster->bounds, 1}, toClip, texels), *part)) near.push_back(caster);
+      }
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(part->min.x, part->min.y, part->max.x - part->min.x, part->max.y - part->min.y);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      map.triangles += DrawCasters(near, toSun, part);
+    } else {
+      if (work.wipe) glClear(GL_DEPTH_BUFFER_BIT);
+      map.triangles += DrawCasters(work.keep, toSun);
+    }
+  }
+  // The whole map differs from the still one only where something moved in the last frame, and where the
+  // still one changed.
   _wholeMap->Bind();
-  if (work.wipe || !work.keep.empty() || !_movedOver.Matches(texels, texels)) {
+  if ((stillChanges && !part) || !_movedOver.Matches(texels, texels)) {
     _stillMap->CopyToBound();
   } else {
+    if (part) {
+      const Vec2 toClipScale = 2.f / Vec2(static_cast<float>(texels));
+      _movedOver.Mark(Rect{Vec2(part->min) * toClipScale - 1.f, Vec2(part->max) * toClipScale - 1.f});
+    }
     _copy.Copy(_movedOver, _stillMap->Picture());
   }
   _movedOver = MarkedCells(texels, texels, kCellTexels);
@@ -123,10 +170,15 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
   return map;
 }
 
-int ShadowPass::DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun) {
+int ShadowPass::DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun,
+                            const std::optional<PixelRect>& within) {
   // An empty border makes all that lies beyond the map sunlit.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(1, 1, _wholeMap->Width() - 2, _wholeMap->Height() - 2);
+  if (within) {
+    glScissor(within->min.x, within->min.y, within->max.x - within->min.x, within->max.y - within->min.y);
+  } else {
+    glScissor(1, 1, _wholeMap->Width() - 2, _wholeMap->Height() - 2);
+  }
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
   // Casters that have a stand-in for their shadow draw that.

@@ -46,7 +46,9 @@ class ShadowPass {
                                 std::span<const DrawItem* const> visible, int texels);
 
  private:
-  int DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun);
+  /// Within the border, or within `within`, which lies inside it.
+  int DrawCasters(std::span<const DrawItem* const> casters, Vec3 toSun,
+                  const std::optional<PixelRect>& within = std::nullopt);
 
   Batcher& _batcher;
   gl::Program _program{"shadow"};
