@@ -99,32 +99,13 @@ constexpr float kShadowMargin = 4;
 /// Beyond this share of the view, drawing everything again costs no more than mending a part.
 constexpr float kLargestMend = 0.5f;
 /// How far beyond its box a shape may touch pixels: the rounding of its edges and its samples.
-constexpr int kEdgePixels = 2;
+constexpr float kEdgePixels = 2;
 
 /// The pixels that a box may touch in a picture of that size, or none when part of it lies behind the eye.
 std::optional<PixelRect> PixelsOf(const Bounds& box, const Mat4& toClip, glm::ivec2 size) {
-  constexpr float kNearestW = 1e-3f;
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                     corner & 4 ? box.max.z : box.min.z};
-    const Vec4 at = toClip * Vec4(point, 1);
-    if (at.w <= kNearestW) return std::nullopt;
-    low = glm::min(low, Vec2(at) / at.w);
-    high = glm::max(high, Vec2(at) / at.w);
-  }
-  // Far outside the picture a float may not fit an int.
-  const Vec2 pixels(size);
-  const Vec2 from = glm::clamp((low * 0.5f + 0.5f) * pixels - Vec2(kEdgePixels), Vec2(0), pixels);
-  const Vec2 to = glm::clamp((high * 0.5f + 0.5f) * pixels + Vec2(kEdgePixels), Vec2(0), pixels);
-  return PixelRect{glm::ivec2(glm::floor(from)), glm::ivec2(glm::ceil(to))};
-}
-
-bool IsEmpty(const PixelRect& rect) { return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y; }
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  const std::optional<Rect> clip = ClipRectOf(box, toClip);
+  if (!clip) return std::nullopt;
+  return PixelsOf(*clip, size, kEdgePixels);
 }
 
 /// Glitter twinkles with time, and what is seen through must be drawn over what moves behind it.
@@ -188,11 +169,11 @@ void Backdrop::PlanMend(Plan& plan, std::span<const Bounds> touched) const {
       plan.start = Start::Capture;
       return;
     }
-    if (IsEmpty(*pixels)) continue;
+    if (pixels->IsEmpty()) continue;
     mend = {glm::min(mend.min, pixels->min), glm::max(mend.max, pixels->max)};
   }
   // What changed beyond the view changed nothing in the picture.
-  if (IsEmpty(mend)) return;
+  if (mend.IsEmpty()) return;
   const glm::ivec2 reach = mend.max - mend.min;
   if (static_cast<float>(reach.x * reach.y) > kLargestMend * static_cast<float>(size.x * size.y)) {
     plan.start = Start::Capture;
@@ -202,7 +183,7 @@ void Backdrop::PlanMend(Plan& plan, std::span<const Bounds> touched) const {
   plan.mend = mend;
   for (const DrawItem* item : plan.still) {
     const std::optional<PixelRect> pixels = PixelsOf(item->bounds, _setting->viewProjection, size);
-    if (!pixels || Overlap(*pixels, mend)) plan.mended.push_back(item);
+    if (!pixels || pixels->Overlaps(mend)) plan.mended.push_back(item);
   }
 }
 

@@ -36,18 +36,31 @@ void MarkedCells::Mark(const Rect& clip) {
   }
 }
 
-void MarkedCells::Mark(const Bounds& box, const Mat4& toClip) {
-  if (box.IsEmpty()) return;
+std::optional<Rect> ClipRectOf(const Bounds& box, const Mat4& toClip) {
   Rect clip{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                      corner & 4 ? box.max.z : box.min.z};
     const Vec4 at = toClip * Vec4(point, 1);
-    if (at.w <= kNearestW) return MarkAll();
+    if (at.w <= kNearestW) return std::nullopt;
     const Vec2 projected = Vec2(at) / at.w;
     clip = {glm::min(clip.min, projected), glm::max(clip.max, projected)};
   }
-  Mark(clip);
+  return clip;
+}
+
+PixelRect PixelsOf(const Rect& clip, glm::ivec2 size, float grow) {
+  // Far outside the picture a float may not fit an int.
+  const Vec2 pixels(size);
+  const Vec2 from = glm::clamp((clip.min * 0.5f + 0.5f) * pixels - grow, Vec2(0), pixels);
+  const Vec2 to = glm::clamp((clip.max * 0.5f + 0.5f) * pixels + grow, Vec2(0), pixels);
+  return {glm::ivec2(glm::floor(from)), glm::ivec2(glm::ceil(to))};
+}
+
+void MarkedCells::Mark(const Bounds& box, const Mat4& toClip) {
+  if (box.IsEmpty()) return;
+  const std::optional<Rect> clip = ClipRectOf(box, toClip);
+  clip ? Mark(*clip) : MarkAll();
 }
 
 MarkedCells& MarkedCells::operator|=(const MarkedCells& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Bounds.h"
@@ -10,7 +11,18 @@ namespace engine {
 struct PixelRect {
   glm::ivec2 min{0};
   glm::ivec2 max{0};
+
+  bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
+  bool Overlaps(const PixelRect& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
 };
+
+/// Where in clip space `toClip` shows the box, or nothing when part of it lies behind the eye.
+std::optional<Rect> ClipRectOf(const Bounds& box, const Mat4& toClip);
+/// The pixels of a picture of `size` that a rectangle of clip space touches, grown by `grow` pixels on every
+/// side and cut to the picture.
+PixelRect PixelsOf(const Rect& clip, glm::ivec2 size, float grow);
 
 /// A picture cut into squares, some of them marked: where something was drawn, or must be drawn again.
 class MarkedCells {

@@ -61,27 +61,15 @@ Bounds NeededRegion(const CameraView& view, const Mat4& toSunSpace, const std::v
 
 /// The texels of a map of that many on a side that the boxes may touch, within its empty border.
 PixelRect TexelsOf(std::span<const Bounds> boxes, const Mat4& toClip, int texels) {
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
+  constexpr float kGrowTexels = 2;
+  // The sun's projection is parallel: every box is in front of it.
+  Rect clip{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Bounds& box : boxes) {
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                       corner & 4 ? box.max.z : box.min.z};
-      // The sun's projection is parallel.
-      const Vec2 at(toClip * Vec4(point, 1));
-      low = glm::min(low, at);
-      high = glm::max(high, at);
-    }
+    const Rect one = ClipRectOf(box, toClip).value_or(Rect{Vec2(-1), Vec2(1)});
+    clip = {glm::min(clip.min, one.min), glm::max(clip.max, one.max)};
   }
-  const Vec2 size(static_cast<float>(texels));
-  const auto texel = [&](Vec2 clip, float grow) {
-    return glm::ivec2(glm::clamp((clip * 0.5f + 0.5f) * size + grow, Vec2(1), size - 1.f));
-  };
-  return {texel(low, -1), texel(high, 2)};
-}
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  const PixelRect pixels = PixelsOf(clip, glm::ivec2(texels), kGrowTexels);
+  return {glm::max(pixels.min, glm::ivec2(1)), glm::min(pixels.max, glm::ivec2(texels - 1))};
 }
 
 /// Takes the box to the cube from 0 to 1.
@@ -140,7 +128,7 @@ std::optional<ShadowMap> ShadowPass::Draw(const CameraView& view, Vec3 toSun,
     if (part && work.wipe) {
       std::vector<const DrawItem*> near;
       for (const DrawItem* caster : work.keep) {
-        if (Overlap(TexelsOf({&caster->bounds, 1}, toClip, texels), *part)) near.push_back(caster);
+        if (TexelsOf({&caster->bounds, 1}, toClip, texels).Overlaps(*part)) near.push_back(caster);
       }
       glEnable(GL_SCISSOR_TEST);
       glScissor(part->min.x, part->min.y, part->max.x - part->min.x, part->max.y - part->min.y);
