@@ -1,4 +1,5 @@
 #include "art/widgets/Kit.h"
+#include "engine/render/flat/TextBlock.h"
 #include "engine/ui/LogConsole.h"
 #include "support/GameTest.h"
 
@@ -177,6 +178,53 @@ TEST_F(Kit, ALabelWithNoRoomOrNoGlyphIsReported) {
   ActiveObjectsNamed("free/text").at(0)->Get<Label>().SetText("Donaudampfschifffahrtsgesellschaft");
   ActiveObjectsNamed("vip/text").at(0)->Get<Label>().SetText("\U00013000");
   EXPECT_EQ(TextFaults().size(), 2u);
+}
+
+std::vector<std::string> LinesOf(const TextBlock& block) {
+  std::vector<std::string> lines;
+  for (const TextBlock::Line& line : block.lines) lines.push_back(EncodeUtf8(line.characters));
+  return lines;
+}
+
+TEST_F(Kit, JapaneseBreaksBetweenWordsAndNeverBeforeALongVowelOrAClosingMark) {
+  struct Case {
+    const char* text;
+    float widest;  // in ems: a Japanese character is about one wide
+    Breaks breaks;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ブルドーザー 2/10", 5, Breaks::BetweenWords, {"ブルドーザー", "2/10"}},
+      {"ここに実際の広告が表示されます。",
+       10,
+       Breaks::BetweenWords,
+       {"ここに実際の広告が", "表示されます。"}},
+      {"現場監督を雇う", 4.5f, Breaks::BetweenWords, {"現場監督を", "雇う"}},
+      {"ブルドーザーを雇う", 7.5f, Breaks::BetweenWords, {"ブルドーザーを", "雇う"}},
+      {"ブルドーザー", 4.5f, Breaks::WithinJapaneseWords, {"ブルドー", "ザー"}},
+      {"トラック", 2.5f, Breaks::WithinJapaneseWords, {"ト", "ラッ", "ク"}},
+      {"いいえ、結構です", 4.5f, Breaks::WithinJapaneseWords, {"いいえ、", "結構です"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.text);
+    EXPECT_EQ(LinesOf(TextBlock::Break(each.text, Weight::Black, each.widest, each.breaks)), each.lines);
+  }
+}
+
+TEST_F(Kit, ALabelShrinksBeforeItBreaksAWord) {
+  Label& label = ActiveObjectsNamed("free/text").at(0)->Get<Label>();
+  label.Sized(200, 120);
+  label.style.size = 60;
+  label.SetText("ブルドーザー");
+  Frames();
+  EXPECT_FALSE(label.BreaksAWord());
+  EXPECT_FALSE(label.IsCramped());
+  EXPECT_THAT(TextFaults(), testing::IsEmpty());
+
+  label.SetText("ブルドーザーブルドーザー");
+  Frames();
+  EXPECT_TRUE(label.BreaksAWord());
+  EXPECT_THAT(TextFaults(), testing::Contains(testing::HasSubstr("breaks a word in two")));
 }
 
 TEST_F(Kit, TheLogConsoleShowsTheFrameRateAndTheLatestLine) {

@@ -136,6 +136,7 @@ std::vector<std::string> TextFaults() {
       };
       if (label->IsCramped()) report("has too little room");
       if (label->HasMissingGlyph()) report("has a character that no font has");
+      if (label->BreaksAWord()) report("breaks a word in two");
     }
   }
   return faults;

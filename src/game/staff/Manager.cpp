@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/GameManager.h"
+#include "game/core/TimeTexts.h"
 
 namespace pelvaro {
 namespace {
@@ -58,7 +59,7 @@ void Manager::ForgetShift(CurrentManager kind) {
 }
 
 std::string Manager::GetRemainingTime() const {
-  const std::string time = FormatMinutesSeconds(_timer->Remaining()) + "s";
+  const std::string time = TimeText(_timer->Remaining(), TimeForm::ClockMinutes);
   return isManagerWorking ? time : Tr("Ready") + " " + time;
 }
 

@@ -21,6 +21,11 @@ constexpr float kTiniestSize = 4;
 
 float Share(Align align) { return static_cast<float>(align) / 2; }
 
+bool SameLines(const TextBlock& one, const TextBlock& other) {
+  return std::ranges::equal(one.lines, other.lines, {}, &TextBlock::Line::characters,
+                            &TextBlock::Line::characters);
+}
+
 }  // namespace
 
 Label& AddLabel(Parent parent, std::string name, Caption caption, const TextStyle& style) {
@@ -45,6 +50,8 @@ bool Label::IsCramped() const {
   return Fitted(Frame().Size() - 2.0f * margin).size < std::min(kSmallestSize, style.size);
 }
 
+bool Label::BreaksAWord() const { return Fitted(Frame().Size() - 2.0f * margin).breaksWords; }
+
 bool Label::HasMissingGlyph() const {
   return std::ranges::any_of(DecodeUtf8(Text()), [this](char32_t character) {
     return Fonts::Current().Measure(character, style.weight).kind == Glyph::Kind::Missing;
@@ -58,13 +65,32 @@ const Label::Fit& Label::Fitted(Vec2 room) const {
     return _fit;
   }
   _fit = {std::move(text), room, style.size, !icon.empty(), style.size};
+  // A text shrinks to the smallest readable size before a word of it is broken, and only then goes on
+  // shrinking.
+  bool mayBreakWords = false;
   while (true) {
     const float widest = room.x / _fit.size - (_fit.withIcon ? kIconRoom : 0);
-    _fit.block = TextBlock::Break(_fit.text, style.weight, widest);
-    const bool fits = _fit.block.width <= widest && _fit.block.Height() * _fit.size <= room.y;
+    const auto fitsIn = [&](const TextBlock& block) {
+      return block.width <= widest && block.Height() * _fit.size <= room.y;
+    };
+    Breaks breaks = Breaks::BetweenWords;
+    _fit.block = TextBlock::Break(_fit.text, style.weight, widest, breaks);
+    bool fits = fitsIn(_fit.block);
+    _fit.breaksWords = false;
+    if (!fits && mayBreakWords) {
+      TextBlock broken = TextBlock::Break(_fit.text, style.weight, widest, Breaks::WithinJapaneseWords);
+      _fit.breaksWords = !SameLines(broken, _fit.block);
+      breaks = Breaks::WithinJapaneseWords;
+      _fit.block = std::move(broken);
+      fits = fitsIn(_fit.block);
+    }
     if (fits && align == Align::Centre && _fit.block.lines.size() > 1)
-      _fit.block = TextBlock::BreakEvenly(_fit.text, style.weight, widest);
+      _fit.block = TextBlock::BreakEvenly(_fit.text, style.weight, widest, breaks);
     if (fits || _fit.size <= kTiniestSize) return _fit;
+    if (!mayBreakWords && _fit.size <= std::min(kSmallestSize, style.size)) {
+      mayBreakWords = true;
+      continue;
+    }
     const float smaller = _fit.size * kShrinkStep;
     _fit.size = _fit.size > kSmallestSize ? std::max(smaller, kSmallestSize) : smaller;
   }

@@ -39,6 +39,9 @@ class Label : public Graphic, public Placeable<Label> {
   /// Whether it had to shrink below the smallest readable size.
   bool IsCramped() const;
   bool HasMissingGlyph() const;
+  /// Whether it had to break a word in two, as it does only when the word would not fit at the smallest
+  /// readable size.
+  bool BreaksAWord() const;
 
   /// Its colour is only the first: change `color`.
   TextStyle style;
@@ -57,6 +60,7 @@ class Label : public Graphic, public Placeable<Label> {
     float wantedSize = 0;
     bool withIcon = false;
     float size = 0;
+    bool breaksWords = false;
     TextBlock block;
   };
 

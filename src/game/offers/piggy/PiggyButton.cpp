@@ -1,5 +1,6 @@
 #include "game/offers/piggy/PiggyButton.h"
 
+#include "engine/text/Localisation.h"
 #include "game/core/DataManager.h"
 #include "game/offers/piggy/PiggyBankManager.h"
 
@@ -26,7 +27,8 @@ void PiggyBankButtonUi::OnDisable() {
 }
 
 void PiggyBankButtonUi::ShowLevel() {
-  piggyBankLevelText->SetText(fmt::format("Lv. {}", PiggyBankManager::Level()));
+  piggyBankLevelText->SetText(
+      engine::Caption([level = PiggyBankManager::Level()] { return engine::Tr("PiggyLevelShort", level); }));
 }
 
 }  // namespace pelvaro

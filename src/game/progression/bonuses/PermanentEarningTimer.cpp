@@ -1,7 +1,7 @@
 #include "game/progression/bonuses/PermanentEarningTimer.h"
 
-#include "engine/text/Format.h"
 #include "game/core/DataManager.h"
+#include "game/core/TimeTexts.h"
 #include "game/progression/bonuses/PermanentEarningBonus.h"
 
 namespace pelvaro {
@@ -12,7 +12,7 @@ void PermanentEarningTimer::StartTimer(int updatedTime) {
 }
 
 std::string PermanentEarningTimer::GetRemainingTime() const {
-  return engine::FormatMinutesSeconds(_countdown.Remaining()) + "s";
+  return TimeText(_countdown.Remaining(), TimeForm::ClockMinutes);
 }
 
 void PermanentEarningTimer::OnFrame() {

@@ -1,6 +1,6 @@
 #include "game/progression/boosters/SpeedBoosterTimer.h"
 
-#include "engine/text/Format.h"
+#include "game/core/TimeTexts.h"
 #include "game/progression/boosters/BoosterManager.h"
 
 namespace pelvaro {
@@ -39,13 +39,11 @@ void SpeedBoosterTimer::OnReturn() {
 }
 
 std::string SpeedBoosterTimer::GetRemainingTime() const {
-  const ClockParts left = SplitSeconds(_countdown.Remaining());
-  return FormatText("{0:00}h {1:00}m {2:00}s", left.hours, left.minutes, left.seconds);
+  return TimeText(_countdown.Remaining(), TimeForm::LetterHours);
 }
 
 std::string SpeedBoosterTimer::GetRemainingTimeInMint() const {
-  const ClockParts left = SplitSeconds(_countdown.Remaining());
-  return FormatText("{0:00}m {1:00}s", left.minutes, left.seconds);
+  return TimeText(_countdown.Remaining(), TimeForm::LetterMinutes);
 }
 
 }  // namespace pelvaro

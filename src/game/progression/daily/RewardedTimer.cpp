@@ -1,5 +1,6 @@
 #include "game/progression/daily/RewardedTimer.h"
 
+#include "game/core/TimeTexts.h"
 #include "game/progression/daily/DailyRewardManager.h"
 
 namespace pelvaro {
@@ -7,7 +8,7 @@ namespace pelvaro {
 using namespace engine;
 
 void RewardedTimer::OnStart() {
-  currentTime->SetText(Caption([this] { return FormatHoursMinutesSeconds(_countdown.Remaining()) + "s"; }));
+  currentTime->SetText(Caption([this] { return TimeText(_countdown.Remaining(), TimeForm::ClockHours); }));
   _canClaim = !TimerExpire.IsOn();
   if (_canClaim) return;
   TimeInitialize1();

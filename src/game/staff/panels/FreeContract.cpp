@@ -1,5 +1,6 @@
 #include "game/staff/panels/FreeContract.h"
 
+#include "game/core/TimeTexts.h"
 #include "game/staff/Data.h"
 #include "game/staff/panels/StaffPanel.h"
 
@@ -43,7 +44,7 @@ void FreeContract::Refresh() {
   }
   readyObject->SetActive(IsReady());
   waitingObject->SetActive(!IsReady());
-  timerText->SetText(FormatHoursMinutesSeconds(_wait.Remaining()) + "s");
+  timerText->SetText(TimeText(_wait.Remaining(), TimeForm::ClockHours));
 }
 
 }  // namespace pelvaro
