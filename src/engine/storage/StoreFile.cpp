@@ -122,7 +122,8 @@ void SyncToDisk(const std::string& path) {
   const bool isSynced = file >= 0 && ::fsync(file) == 0;
   const int error = errno;
   if (file >= 0) ::close(file);
-  if (!isSynced) throw StoreError(fmt::format("{} cannot be written to disk: {}", path, std::strerror(error)));
+  if (!isSynced)
+    throw StoreError(fmt::format("{} cannot be written to disk: {}", path, std::strerror(error)));
 }
 
 }  // namespace
@@ -167,17 +168,21 @@ StoreValues StoreFile::Recover(const std::string& damage) {
   const std::string kept = MoveAside();
   std::error_code ignored;
   if (!std::filesystem::exists(_copyPath, ignored)) {
-    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", damage, kept);
+    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", damage,
+               kept);
     return {};
   }
   try {
     CheckSound(_copyPath);
   } catch (const SqlError& error) {
     if (!error.MeansDamage()) {
-      throw StoreError(fmt::format("The copy of the saved game {} cannot be read: {}.", _copyPath, error.what()));
+      throw StoreError(
+          fmt::format("The copy of the saved game {} cannot be read: {}.", _copyPath, error.what()));
     }
-    Log::Error("The saved game is damaged ({}), and so is its copy ({}). It has been kept as {}, and a new game begins.",
-               damage, error.what(), kept);
+    Log::Error(
+        "The saved game is damaged ({}), and so is its copy ({}). It has been kept as {}, and a new game "
+        "begins.",
+        damage, error.what(), kept);
     return {};
   }
 
@@ -188,11 +193,12 @@ StoreValues StoreFile::Recover(const std::string& damage) {
     PutInPlace(unfinished, _path);
   } catch (const std::exception& error) {
     RemoveWithLogs(unfinished);
-    throw StoreError(fmt::format("The saved game {} is damaged, and its copy cannot take its place: {}.", _path,
-                                 error.what()));
+    throw StoreError(fmt::format("The saved game {} is damaged, and its copy cannot take its place: {}.",
+                                 _path, error.what()));
   }
-  Log::Warning("The saved game was damaged ({}). It has been kept as {}, and the last copy has taken its place.",
-               damage, kept);
+  Log::Warning(
+      "The saved game was damaged ({}). It has been kept as {}, and the last copy has taken its place.",
+      damage, kept);
   try {
     return Open();
   } catch (const SqlError& error) {
@@ -209,7 +215,8 @@ bool StoreFile::KeepCopy() {
     RemoveWithLogs(unfinished);
     {
       sqlite3* raw = nullptr;
-      const int opened = sqlite3_open_v2(unfinished.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      const int opened =
+          sqlite3_open_v2(unfinished.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       const Connection copy(raw);
       Check(raw, opened);
       // Nothing relies on the file before it is whole, and it is synced once, at the end.
