@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct FileDamage {
   std::function<std::string(std::string)> spoil;
 };
 const std::vector<FileDamage>& FileDamages();
+inline void PrintTo(const FileDamage& damage, std::ostream* out) { *out << damage.name; }
 
 /// Rewrites the file at `path` through `damage`, and answers what it now holds.
 std::string Spoil(const std::string& path, const FileDamage& damage);
