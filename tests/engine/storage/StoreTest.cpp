@@ -120,7 +120,7 @@ TEST_F(StoreTest, TheCopyFollowsTheFileAtMostOnceAMinuteAndAtTheQuit) {
   EXPECT_EQ(copied(), 4);
 }
 
-/// Each way leaves the file and the game as they were, and says so.
+/// Neither a full disk nor a name that cannot be written stops a commit, and the last copy stays as it was.
 TEST_F(StoreTest, ACopyThatCannotBeTakenLeavesTheLastOneAndTheGamePlaysOn) {
   const std::string copy = dataFolder.Path() + "/store.db.backup";
   const struct {
