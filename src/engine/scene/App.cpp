@@ -169,6 +169,7 @@ void App::Quit() {
   EnterBackground();
   Slot<Stage>().SendQuit();
   CallSystems(&System::Suspended);
+  CallSystems(&System::Ending);
 }
 
 void App::CallSystems(void (System::*hook)()) {

@@ -25,6 +25,9 @@ class System {
   /// After a pause, a loss of focus or the quit has been delivered: there may be no further frame.
   virtual void Suspended() {}
   virtual void Resumed() {}
+  /// After the quit has been delivered and the systems suspended: the last call of a run that is not
+  /// killed.
+  virtual void Ending() {}
 };
 
 /// Has the running app call `system` for as long as someone keeps it alive.

@@ -2,9 +2,11 @@
 
 #include <tuple>
 
+#include "engine/scene/App.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Paths.h"
 #include "engine/scene/Slot.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/StoreFile.h"
 
 namespace engine {
@@ -14,6 +16,11 @@ template <typename T>
 constexpr auto kMember = std::get<std::optional<T> StoreEntry::*>(std::tuple(&StoreEntry::whole,
                                                                              &StoreEntry::real,
                                                                              &StoreEntry::text));
+
+constexpr double kSecondsBetweenCopies = 60;
+
+/// A store with no app running keeps no time, and takes a copy only when it opens.
+double SecondsRunning() { return App::IsRunning() ? Time::Real() : 0; }
 
 }  // namespace
 
@@ -25,6 +32,7 @@ Store::Store(const std::string& folder) {
   if (folder.empty()) return;
   _file = std::make_unique<StoreFile>(folder);
   _values = _file->Read();
+  _copiedAt = SecondsRunning();
 }
 
 Store::~Store() = default;
@@ -61,18 +69,36 @@ void Store::DeleteAll() {
 
 bool Store::Commit() {
   _isFlushDue = false;
+  if (!_file || _changedKeys.empty()) {
+    _changedKeys.clear();
+    return true;
+  }
   try {
-    if (_file && !_changedKeys.empty()) _file->Write(_values, _changedKeys);
+    _file->Write(_values, _changedKeys);
   } catch (const StoreError& error) {
     Log::Error("The game could not be saved to {} ({}). It will try again.", _file->Path(), error.what());
     return false;
   }
   _changedKeys.clear();
+  _isCopyBehind = true;
+  if (SecondsRunning() - _copiedAt >= kSecondsBetweenCopies) KeepCopy();
   return true;
+}
+
+void Store::KeepCopy() {
+  if (!_isCopyBehind) return;
+  // A copy that failed is tried again only a minute later, so a full disk costs no more than a working one.
+  _copiedAt = SecondsRunning();
+  _isCopyBehind = !_file->KeepCopy();
 }
 
 void Store::EndFrame() {
   if (_isFlushDue) Commit();
+}
+
+void Store::Ending() {
+  Commit();
+  KeepCopy();
 }
 
 }  // namespace engine

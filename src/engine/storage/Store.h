@@ -15,6 +15,8 @@ class StoreFile;
 
 /// The device's key-value store. Values live in memory; the int, float and text under one name are three
 /// values. Only a commit writes to disk, so dropping the store loses what came after the last one.
+/// The file is copied when it opens, after a commit at most once a minute, and at the quit; a damaged
+/// file gives way to the copy.
 /// Prefer the constants of Stored.h to keys spelt out at each use.
 class Store final : public System {
  public:
@@ -53,18 +55,25 @@ class Store final : public System {
   void Flush() { _isFlushDue = true; }
 
   /// Writes all changes now, in one transaction. A failure is logged, and the changes wait for the next
-  /// commit.
+  /// commit. The file is copied too when the last copy is a minute old.
   bool Commit();
 
   Rank Order() const override { return Rank::Storage; }
   void EndFrame() override;
   void Suspended() override { Commit(); }
+  void Ending() override;
 
  private:
+  /// Unless the copy is up to date.
+  void KeepCopy();
+
   std::unique_ptr<StoreFile> _file;
   StoreValues _values;
   std::set<std::string> _changedKeys;
   bool _isFlushDue = false;
+  /// When the copy was last attempted, in real time.
+  double _copiedAt = 0;
+  bool _isCopyBehind = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/scene/Log.h"
@@ -14,6 +16,10 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "store.db";
+constexpr const char* kCopySuffix = ".backup";
+/// A file is written under its name with this added, and renamed once it is whole and on disk, so that a
+/// kill never leaves half of one in place.
+constexpr const char* kUnfinishedSuffix = ".new";
 constexpr int kBusyWaitMilliseconds = 50;
 
 enum Column { kKey, kWhole, kReal, kText };
@@ -85,11 +91,47 @@ void CheckIntegrity(sqlite3* database) {
   if (check.NextRow() && check.Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, check.Text(0));
 }
 
+/// Every store that has been written holds the table; an empty file or a bare header has lost it.
+void CheckHasEntries(sqlite3* database) {
+  if (!Statement(database, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'").NextRow()) {
+    throw SqlError(SQLITE_NOTADB, "it holds no saved values");
+  }
+}
+
+/// Under this address SQLite reads a file as it lies, taking no lock and making no log beside it.
+std::string ReadOnlyAddress(const std::string& path) {
+  std::string address = "file:";
+  for (const char character : path) {
+    if (character == '%' || character == '?' || character == '#') {
+      address += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+    } else {
+      address += character;
+    }
+  }
+  return address + "?mode=ro&immutable=1";
+}
+
+/// Also what SQLite may have left beside it.
+void RemoveWithLogs(const std::string& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ignored);
+}
+
+void SyncToDisk(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool isSynced = file >= 0 && ::fsync(file) == 0;
+  const int error = errno;
+  if (file >= 0) ::close(file);
+  if (!isSynced)
+    throw StoreError(fmt::format("{} cannot be written to disk: {}", path, std::strerror(error)));
+}
+
 }  // namespace
 
 void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-StoreFile::StoreFile(const std::string& folder) : _path(std::filesystem::absolute(folder) / kFileName) {
+StoreFile::StoreFile(const std::string& folder)
+    : _path(std::filesystem::absolute(folder) / kFileName), _copyPath(_path + kCopySuffix) {
   std::error_code ignored;  // A folder that cannot be made is reported by the first write.
   std::filesystem::create_directories(folder, ignored);
 
@@ -108,17 +150,94 @@ StoreFile::~StoreFile() {
 StoreValues StoreFile::Read() {
   std::error_code ignored;
   if (!std::filesystem::exists(_path, ignored)) return {};
+  StoreValues values;
   try {
-    Connect();
-    return ReadRows();
+    values = Open();
   } catch (const SqlError& error) {
     _database.reset();
     if (!error.MeansDamage()) {
       throw StoreError(fmt::format("The saved game {} cannot be read: {}.", _path, error.what()));
     }
-    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", error.what(),
-               MoveAside());
+    return Recover(error.what());
+  }
+  KeepCopy();
+  return values;
+}
+
+StoreValues StoreFile::Recover(const std::string& damage) {
+  const std::string kept = MoveAside();
+  std::error_code ignored;
+  if (!std::filesystem::exists(_copyPath, ignored)) {
+    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", damage,
+               kept);
     return {};
+  }
+  try {
+    CheckSound(_copyPath);
+  } catch (const SqlError& error) {
+    if (!error.MeansDamage()) {
+      throw StoreError(
+          fmt::format("The copy of the saved game {} cannot be read: {}.", _copyPath, error.what()));
+    }
+    Log::Error(
+        "The saved game is damaged ({}), and so is its copy ({}). It has been kept as {}, and a new game "
+        "begins.",
+        damage, error.what(), kept);
+    return {};
+  }
+
+  const std::string unfinished = _path + kUnfinishedSuffix;
+  try {
+    RemoveWithLogs(unfinished);
+    std::filesystem::copy_file(_copyPath, unfinished);
+    PutInPlace(unfinished, _path);
+  } catch (const std::exception& error) {
+    RemoveWithLogs(unfinished);
+    throw StoreError(fmt::format("The saved game {} is damaged, and its copy cannot take its place: {}.",
+                                 _path, error.what()));
+  }
+  Log::Warning(
+      "The saved game was damaged ({}). It has been kept as {}, and the last copy has taken its place.",
+      damage, kept);
+  try {
+    return Open();
+  } catch (const SqlError& error) {
+    _database.reset();
+    throw StoreError(fmt::format("The saved game {} cannot be read: {}.", _path, error.what()));
+  }
+}
+
+bool StoreFile::KeepCopy() {
+  const std::string unfinished = _copyPath + kUnfinishedSuffix;
+  try {
+    if (!_database) throw StoreError("the saved game is not open");
+    // What a kill left of an earlier attempt goes first.
+    RemoveWithLogs(unfinished);
+    {
+      sqlite3* raw = nullptr;
+      const int opened =
+          sqlite3_open_v2(unfinished.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      const Connection copy(raw);
+      Check(raw, opened);
+      // Nothing relies on the file before it is whole, and it is synced once, at the end.
+      Execute(raw, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+      // The backup reads through the log, so it holds all that has been committed.
+      sqlite3_backup* backup = sqlite3_backup_init(raw, "main", _database.get(), "main");
+      if (!backup) throw SqlError(sqlite3_errcode(raw), sqlite3_errmsg(raw));
+      const int stepped = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      if (stepped != SQLITE_DONE) throw SqlError(stepped, sqlite3_errstr(stepped));
+      Check(raw, finished);
+    }
+    // A store that has gone bad since it was opened must not replace a good copy.
+    CheckSound(unfinished);
+    PutInPlace(unfinished, _copyPath);
+    RemoveWithLogs(unfinished);
+    return true;
+  } catch (const StoreError& error) {
+    RemoveWithLogs(unfinished);
+    Log::Warning("No copy of the saved game could be kept ({}). The last one stays.", error.what());
+    return false;
   }
 }
 
@@ -158,10 +277,14 @@ void StoreFile::PrepareForWriting() {
   _isPreparedForWriting = true;
 }
 
+StoreValues StoreFile::Open() {
+  Connect();
+  return ReadRows();
+}
+
 StoreValues StoreFile::ReadRows() {
   CheckIntegrity(_database.get());
-  const bool hasTables = Statement(_database.get(), "SELECT 1 FROM sqlite_schema").NextRow();
-  if (!hasTables) return {};
+  CheckHasEntries(_database.get());
 
   StoreValues values;
   Statement rows(_database.get(), "SELECT key, whole, real, text FROM entries");
@@ -212,6 +335,25 @@ std::string StoreFile::MoveAside() {
     }
   }
   return target;
+}
+
+void StoreFile::CheckSound(const std::string& path) {
+  sqlite3* raw = nullptr;
+  const int opened =
+      sqlite3_open_v2(ReadOnlyAddress(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const Connection file(raw);
+  Check(raw, opened);
+  CheckIntegrity(raw);
+  CheckHasEntries(raw);
+}
+
+void StoreFile::PutInPlace(const std::string& written, const std::string& target) const {
+  SyncToDisk(written);
+  std::error_code error;
+  std::filesystem::rename(written, target, error);
+  if (error) throw StoreError(fmt::format("{} cannot be replaced: {}", target, error.message()));
+  // The new name lasts only once the folder is on disk too.
+  if (_folderLock >= 0) ::fsync(_folderLock);
 }
 
 }  // namespace engine

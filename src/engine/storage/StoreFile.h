@@ -17,7 +17,8 @@ struct StoreError : std::runtime_error {
 };
 
 /// The store on disk: one SQLite file in a folder that it keeps to itself for as long as it lives.
-/// A write is all or nothing, even if the process is killed in the middle of it.
+/// A write is all or nothing, even if the process is killed in the middle of it. Beside the file lies a
+/// copy of it as it last stood sound, which takes its place should the file be damaged.
 class StoreFile {
  public:
   /// Throws StoreError when another copy of the program holds the folder.
@@ -26,29 +27,43 @@ class StoreFile {
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
-  /// A damaged file is moved aside and reads as empty. Throws StoreError when a sound file is out of reach,
-  /// since playing on would overwrite it later.
+  /// A damaged file is moved aside and the copy put in its place; with no sound copy it reads as empty.
+  /// A file that reads cleanly is copied. Throws StoreError when a sound file or copy is out of reach, since
+  /// playing on would overwrite it later.
   StoreValues Read();
 
   /// Brings the keys named up to date; one that `values` lacks is deleted. Throws StoreError.
   void Write(const StoreValues& values, const std::set<std::string>& keys);
 
+  /// Copies the file as the last commit left it, unless the result fails a check; the earlier copy stays
+  /// until a whole new one replaces it. A failure is logged, and answers false.
+  bool KeepCopy();
+
   const std::string& Path() const { return _path; }
+  const std::string& CopyPath() const { return _copyPath; }
 
  private:
   struct Closer {
     void operator()(sqlite3* database) const;
   };
+  using Connection = std::unique_ptr<sqlite3, Closer>;
 
+  StoreValues Open();
+  StoreValues Recover(const std::string& damage);
   void Connect();
   void PrepareForWriting();
   StoreValues ReadRows();
   void WriteRows(const StoreValues& values, const std::set<std::string>& keys);
   std::string MoveAside();
+  /// Throws SqlError unless the file at `path` is whole and holds a store.
+  static void CheckSound(const std::string& path);
+  /// Makes `written` the file at `target`, durably, in one step.
+  void PutInPlace(const std::string& written, const std::string& target) const;
 
   std::string _path;
+  std::string _copyPath;
   int _folderLock = -1;
-  std::unique_ptr<sqlite3, Closer> _database;
+  Connection _database;
   bool _isPreparedForWriting = false;
 };
 

@@ -1,13 +1,16 @@
 #include "engine/storage/Store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/storage/StoreFile.h"
 #include "engine/storage/Stored.h"
+#include "playtest/TempFolder.h"
 #include "support/EngineTest.h"
+#include "support/StoreFiles.h"
 
 namespace engine {
 namespace {
@@ -57,7 +60,7 @@ TEST_F(StoreTest, ASecondCopyOnTheSameFolderIsRefused) {
   EXPECT_THROW(Store{dataFolder.Path()}, std::runtime_error);
 }
 
-TEST_F(StoreTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
+TEST_F(StoreTest, ADamagedFileWithNoCopyIsKeptAsideAndTheGameStartsFresh) {
   Coins.Set(5);
   Relaunch();
   const std::string sound = ReadFile(dataFolder.Path() + "/store.db");
@@ -66,9 +69,10 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
 
   int number = 0;
   for (const std::string& damaged : damages) {
+    std::filesystem::remove(dataFolder.Path() + "/store.db.backup");
     dataFolder.Write("store.db", damaged);
     EXPECT_FALSE(Coins.Exists());
-    EXPECT_TRUE(Log::Contains("damaged"));
+    EXPECT_TRUE(Log::Contains("a new game begins"));
     EXPECT_EQ(ReadFile(dataFolder.Path() + "/store.db.damaged-" + std::to_string(++number)), damaged);
     Coins.Set(6);
     Relaunch();
@@ -81,16 +85,9 @@ TEST_F(StoreTest, AFailedFlushIsReportedAndMadeUpForAtTheNext) {
   Coins.Set(1);
   ASSERT_TRUE(Store::Current().Commit());
 
-  // No file may grow: the disk is as good as full.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{0, usual.rlim_max};
-  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
   Coins.Set(2);
-  const bool saved = Store::Current().Commit();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, usualHandler);
+  bool saved = true;
+  WithFilesLimitedTo(0, [&] { saved = Store::Current().Commit(); });
 
   EXPECT_FALSE(saved);
   EXPECT_TRUE(Log::Contains("could not be saved"));
@@ -98,6 +95,69 @@ TEST_F(StoreTest, AFailedFlushIsReportedAndMadeUpForAtTheNext) {
   EXPECT_TRUE(Store::Current().Commit());
   KillAndRelaunch();
   EXPECT_EQ(Coins.Get(), 2);
+}
+
+TEST_F(StoreTest, TheCopyFollowsTheFileAtMostOnceAMinuteAndAtTheQuit) {
+  const std::string copy = dataFolder.Path() + "/store.db.backup";
+  const auto copied = [&] { return ValuesIn(copy).at(std::string(Coins.Key())).whole; };
+  Coins.Set(1);
+  Relaunch();
+  ASSERT_EQ(Coins.Get(), 1);
+  EXPECT_EQ(copied(), 1);
+
+  Wait(30);
+  Coins.Set(2);
+  ASSERT_TRUE(Store::Current().Commit());
+  EXPECT_EQ(copied(), 1);
+  Wait(31);
+  Coins.Set(3);
+  ASSERT_TRUE(Store::Current().Commit());
+  EXPECT_EQ(copied(), 3);
+  Coins.Set(4);
+  ASSERT_TRUE(Store::Current().Commit());
+  EXPECT_EQ(copied(), 3);
+  Relaunch();
+  EXPECT_EQ(copied(), 4);
+}
+
+/// Neither a full disk nor a name that cannot be written stops a commit, and the last copy stays as it was.
+TEST_F(StoreTest, ACopyThatCannotBeTakenLeavesTheLastOneAndTheGamePlaysOn) {
+  const std::string copy = dataFolder.Path() + "/store.db.backup";
+  const struct {
+    const char* name;
+    std::function<void(const std::function<void()>&)> around;
+  } failures[] = {
+      {"DiskFull", [](const auto& commit) { WithFilesLimitedTo(64 * 1024, commit); }},
+      {"Unwritable",
+       [&](const auto& commit) {
+         // What stands under the copy's working name cannot be removed or written.
+         const std::string blocked = copy + ".new";
+         std::filesystem::create_directories(blocked + "/inside");
+         commit();
+         std::filesystem::remove_all(blocked);
+       }},
+  };
+  Store::Current().SetText("padding", std::string(200 * 1024, '.'));
+  for (int round = 1; const auto& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    Coins.Set(round);
+    Relaunch();
+    ASSERT_EQ(Coins.Get(), round);
+    const std::string before = ReadFile(copy);
+
+    Wait(61);
+    Coins.Set(100 + round);
+    bool saved = false;
+    failure.around([&] { saved = Store::Current().Commit(); });
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(Log::Contains("No copy of the saved game could be kept"));
+    EXPECT_TRUE(ReadFile(copy) == before) << "the last copy has changed";
+    EXPECT_FALSE(std::filesystem::exists(copy + ".new"));
+    Relaunch();
+    EXPECT_EQ(Coins.Get(), 100 + round);
+    EXPECT_EQ(ValuesIn(copy).at(std::string(Coins.Key())).whole, 100 + round);
+    ++round;
+  }
 }
 
 constexpr int kKeysPerFrame = 60;
@@ -141,6 +201,75 @@ TEST_F(StoreTest, AKilledProcessAlwaysLeavesOneWholeFrame) {
     for (int key = 0; key < kKeysPerFrame; ++key)
       ASSERT_EQ(store.GetText(std::to_string(key)), PaddedText(frame));
   }
+}
+
+TEST(StoreFileTest, AFileThatWentBadSinceItOpenedIsNotCopiedOverTheLastCopy) {
+  const TempFolder folder;
+  const std::string path = folder.Path() + "/store.db", copy = path + ".backup";
+  {
+    // More than SQLite keeps in memory, so that a copy reads much of it from the disk again.
+    Store store(folder.Path());
+    for (int key = 0; key < 64; ++key)
+      store.SetText(std::to_string(key), std::string(64 * 1024, 'a' + key % 26));
+    ASSERT_TRUE(store.Commit());
+  }
+  StoreFile file(folder.Path());
+  ASSERT_EQ(file.Read().size(), 64u);
+  const std::string before = ReadFile(copy);
+
+  std::string bytes = ReadFile(path);
+  for (std::size_t page = 1; page < bytes.size() / 4096; page += 8) bytes[page * 4096 + 2] ^= '\xFF';
+  std::ofstream(path, std::ios::binary | std::ios::in) << bytes;
+  EXPECT_FALSE(file.KeepCopy());
+  EXPECT_TRUE(ReadFile(copy) == before) << "the last copy has changed";
+}
+
+/// Takes a copy at every frame, and writes one byte to `pipe` once the first has been taken.
+[[noreturn]] void CopyUntilKilled(App& app, int pipe) {
+  for (bool isFirst = true;; isFirst = false) {
+    Coins.Add(1);
+    Store::Current().Flush();
+    app.Frame(61);
+    if (isFirst && write(pipe, "!", 1) != 1) _exit(1);
+  }
+}
+
+int CoinsIn(const std::string& file) { return ValuesIn(file)[std::string(Coins.Key())].whole.value_or(-1); }
+
+TEST_F(StoreTest, AKillWhileCopyingLeavesTheLastCopyWhole) {
+  const std::string copy = dataFolder.Path() + "/store.db.backup";
+  // Enough to make the copy take most of each frame.
+  {
+    Store padded(dataFolder.Path());
+    padded.SetText("padding", std::string(300 * 1024, '.'));
+    ASSERT_TRUE(padded.Commit());
+  }
+  int lastCopied = 0;
+  int leftUnfinished = 0;
+  for (int round = 0; round < 40; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) CopyUntilKilled(*app, ends[1]);
+
+    close(ends[1]);
+    char mark = 0;
+    EXPECT_EQ(read(ends[0], &mark, 1), 1);
+    close(ends[0]);
+    usleep(round * 211);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    leftUnfinished += std::filesystem::exists(copy + ".new");
+    const int copied = CoinsIn(copy);
+    ASSERT_GE(copied, lastCopied);
+    lastCopied = copied;
+    const Store store(dataFolder.Path());
+    ASSERT_GE(store.GetInt(Coins.Key()), copied);
+    EXPECT_FALSE(std::filesystem::exists(copy + ".new"));
+  }
+  EXPECT_GT(leftUnfinished, 0);
 }
 
 }  // namespace
