@@ -198,6 +198,8 @@ TEST_F(Shopping, FromTheSecondLaunchTheOffersGreetThePlayerInTurn) {
   EXPECT_TRUE(Gui().isStackEmpty);
   Playing::Relaunch(kHour);
   LookAtPanel("subscription", 2.5);
+  EXPECT_EQ(TextOf("vipsubscriptionpack/text"), PriceOf(Pack::VipSubscription).text + " / month")
+      << "a subscription says how often it is charged";
   Tap("vipsubscriptionpack");
   LookAtPanel("subscribed", 2.5);
   EXPECT_EQ(Economy().permanentEarningFactor, 2);
