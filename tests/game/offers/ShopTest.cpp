@@ -290,6 +290,11 @@ TEST_F(Shopping, ThePiggyBankShowsItsGemsAtEveryOpeningAndOffersEachFillForADay)
   EXPECT_EQ(Gems(), 0);
   Tap("infoButton");
   LookAtPanel("piggy-info");
+  Tap("infoButton");
+  EXPECT_FALSE(IsShowing("infoPanel")) << "the button closes the card that it opened";
+  Tap("infoButton");
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("infoPanel"));
   CloseAll();
   bank.AddPiggyBankGems(1);
   TapAndWait("piggyBank");
