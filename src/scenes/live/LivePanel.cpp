@@ -22,7 +22,7 @@ namespace {
 
 /// The first building with streets all round it.
 constexpr std::string_view kFirstBusyLot = "Diner";
-/// An entry keeps its height when it unlocks, so the open panel keeps its size and its close button stays put.
+/// An entry keeps its height when it unlocks, so the open panel keeps its size and its close button.
 constexpr float kEntryHeight = 268;
 
 struct Entry {

@@ -35,7 +35,8 @@ std::pair<Controller&, Layout&> AddShopPage(Object& root, const char* titleKey, 
   auto& controller = canvas.Owner().Add<Controller>();
   controller.playerMoney = AddCoinBalance(canvas);
   Layout& goods = AddRow(canvas, "goods", 26).At(0, -50).Sized(1860, 700);
-  if constexpr (std::is_same_v<Controller, ShopController>) controller.notEnoughCoins = AddNotEnoughNote(canvas);
+  if constexpr (std::is_same_v<Controller, ShopController>)
+    controller.notEnoughCoins = AddNotEnoughNote(canvas);
   return {controller, goods};
 }
 

@@ -39,8 +39,7 @@ void LoadPackPrices() {
   engine::ReadSettingsFile(engine::Paths::Current().config + "/prices.json", [](const nlohmann::json& file) {
     for (std::size_t i = 0; i < ItemProductIdList.size(); ++i) {
       const auto price = file.find(ItemProductIdList[i].key);
-      if (price != file.end())
-        engine::Slot<Prices>().byPack[i] = ReadPrice(ItemProductIdList[i].key, *price);
+      if (price != file.end()) engine::Slot<Prices>().byPack[i] = ReadPrice(ItemProductIdList[i].key, *price);
     }
   });
 }
