@@ -103,7 +103,9 @@ void BuildContract(Object& desk, IntroUiManager& director) {
   AddLabel(paper, "role", Localised("IntroFounder"), Prose(32, kSoftBrown)).At(205, -116).Sized(340, 50);
 
   const Vec3 seal = (kPaper - intro::kStampDown) * kPaperUnitsPerWorldUnit;
-  AddPlate(paper, "sealPlace", {kSand.WithAlpha(0.6f), kRound}).At(seal.x, seal.z).Sized(250);
+  // A faint print of the seal shows where the stamp will come down.
+  Image& place = AddImage(paper, "sealPlace", "seal").Tinted(kSoftBrown.WithAlpha(0.16f));
+  place.At(seal.x, seal.z).Sized(290).Owner().SetLocalAngles({0, 0, 12});
   director.signatureMark =
       AddImage(paper, "signatureMark", "seal").At(seal.x, seal.z).Sized(290).Hidden().Owner();
   director.signatureMark->SetLocalAngles({0, 0, 12});

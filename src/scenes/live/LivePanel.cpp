@@ -22,6 +22,8 @@ namespace {
 
 /// The first building with streets all round it.
 constexpr std::string_view kFirstBusyLot = "Diner";
+/// An entry keeps its height when it unlocks, so the open panel keeps its size and its close button.
+constexpr float kEntryHeight = 268;
 
 struct Entry {
   /// In the names of its widgets and texts.
@@ -42,7 +44,7 @@ Entry EntryOf(LiveFeature::Kind kind) {
 
 void BuildOffer(const MainScreen& screen, Parent list, LiveFeature::Kind kind, LiveFeature& feature) {
   const Entry entry = EntryOf(kind);
-  Plate& row = AddPlate(list, "locked" + entry.name, Tile()).Wide(268);
+  Plate& row = AddPlate(list, "locked" + entry.name, Tile()).Wide(kEntryHeight);
   feature.holderToDisable = row.Owner();
   Plate& frame = AddPlate(row, "frame", {.color = entry.color.Lighter(0.5f), .radius = 26, .sheen = 0.4f});
   AddImage(frame.At(Anchor::TopLeft, 98, -98).Sized(160), "icon", entry.icon).Inset(10);
@@ -80,7 +82,7 @@ void BuildOwned(Parent list, LiveFeature::Kind kind, LiveEnvironmentManager& liv
   const Entry entry = EntryOf(kind);
   const RowParts row = ListRow(list, "unlocked" + entry.name, entry.icon, Localised("Live" + entry.name),
                                Localised("Live" + entry.name + "Text"));
-  live.features[kind].holderToActive = row.row.Wide(200).Hidden().Owner();
+  live.features[kind].holderToActive = row.row.Wide(kEntryHeight).Hidden().Owner();
   if (kind != LiveFeature::Stadium) {
     AddImage(AddPlate(row.action, "active", Raised(kGreen, kRound)).Sized(104), "tick", "check")
         .At(0, 5)

@@ -19,13 +19,25 @@ constexpr int kFirstTeamItem = 100;
 constexpr float kCoinsPerStrengthPoint = 25;
 constexpr float kFullBar = 10;
 
+/// Hidden until a tap on an item that costs more than the balance.
+Object& AddNotEnoughNote(Canvas& canvas) {
+  Plate& note = Sticker(canvas, "notEnoughCoins", Localised("SoccerNotEnoughCoins"), kRed);
+  note.At(Anchor::Bottom, 0, 96).Sized(660, 112);
+  LabelOf(note).WithIcon("coin").style.size = 46;
+  SpringIn(note);
+  return note.Owner().SetActive(false);
+}
+
 /// A page with a row for the goods, run by a `Controller` that shows the balance.
 template <class Controller>
 std::pair<Controller&, Layout&> AddShopPage(Object& root, const char* titleKey, Color color) {
   Canvas& canvas = AddMenuPage(root, Localised(titleKey), color);
   auto& controller = canvas.Owner().Add<Controller>();
   controller.playerMoney = AddCoinBalance(canvas);
-  return {controller, AddRow(canvas, "goods", 26).At(0, -50).Sized(1860, 700)};
+  Layout& goods = AddRow(canvas, "goods", 26).At(0, -50).Sized(1860, 700);
+  if constexpr (std::is_same_v<Controller, ShopController>)
+    controller.notEnoughCoins = AddNotEnoughNote(canvas);
+  return {controller, goods};
 }
 
 /// A card that is one button, with a green tag along its bottom.
@@ -52,6 +64,7 @@ ShopItemProperties& AddItem(Layout& row, ShopController& shop, Vec2 size, int in
     tag.SetActive(false);
     owned.SetActive(true);
   };
+  item.showAffordable = [&tag = tag](bool affordable) { tag.Frame().greyed = !affordable; };
   shop.totalItemsForSale.emplace_back(item);
   return item;
 }

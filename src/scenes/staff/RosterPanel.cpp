@@ -49,8 +49,8 @@ Button& AddCardButton(Parent tile, std::string name, Caption caption, Color colo
   return button.At(Anchor::BottomRight, -140, 72).Sized(240, kTouchSize);
 }
 
-void AddHeading(Parent body, std::string name, Caption words) {
-  AddLabel(body, std::move(name), std::move(words), Heading(40, kSoftBrown))
+Label& AddHeading(Parent body, std::string name, Caption words) {
+  return AddLabel(body, std::move(name), std::move(words), Heading(40, kSoftBrown))
       .Aligned(Align::Left)
       .Wide(44, 14);
 }
@@ -97,8 +97,9 @@ void BuildRosterPanel(const MainScreen& screen, ProjectManagers& staff, Trade tr
   panel.isDigManager = isDigging;
   card.Close().At(Anchor::TopRight, -44, -26).OnClick(panel, &HiredDigManagerPanel::ClosePanel);
 
-  AddHeading(card.Body(), "onDuty", Localised("OnDuty"));
+  Label& status = AddHeading(card.Body(), "onDuty", Localised("OnDuty"));
   panel.assignedManager = BuildSlot(card.Body(), trade);
+  panel.assignedManager->status = status;
   AddHeading(card.Body(), "team", Localised("YourTeam"));
   Plate& well = AddPlate(card.Body(), "roster", Well()).Wide(kListHeight);
   panel.emptyNote = AddNote(well, "emptyNote", "staff/hard_hat", Localised("NobodyWaiting"));

@@ -6,6 +6,7 @@
 #include "art/world/PitShape.h"
 #include "art/world/SiteProps.h"
 #include "engine/render/Model.h"
+#include "engine/render/flat/TextBlock.h"
 #include "game/world/GameData.h"
 #include "game/world/layers/DigAbleLayers.h"
 #include "scenes/world/Countryside.h"
@@ -120,16 +121,56 @@ void AreaBuilder::AddMarkers() {
                                 _object.AddChild("goldenEffectPosition", {pit::kLength * 0.7f, 0, 0})};
 }
 
+/// Keeps a number and its unit side by side in the middle of a sign, however many digits the number has.
+class NumberWithUnit : public Component {
+ public:
+  NumberWithUnit(Label& number, Label& unit) : _number(number), _unit(unit) {
+    number.Aligned(Align::Right);
+    unit.Aligned(Align::Left);
+  }
+
+ private:
+  static constexpr float kEdge = 15;
+  static constexpr float kGap = 30;
+
+  static float WidthOf(const Label& label) {
+    // A little more than the letters take, so that the label never has to shrink them.
+    return TextBlock::Break(label.Text(), label.style.weight, 1e6f).width * label.style.size + 2;
+  }
+
+  void OnFrame() override {
+    std::string texts = _number->Text() + '\n' + _unit->Text();
+    if (texts == _placed) return;
+    _placed = std::move(texts);
+    const float width = Owner().Get<Box>().Size().x;
+    float number = WidthOf(*_number), unit = WidthOf(*_unit);
+    // Too long for the sign: both give up room in proportion, and their labels shrink the letters.
+    const float room = width - 2 * kEdge - kGap;
+    if (number + unit > room) {
+      const float share = room / (number + unit);
+      number *= share;
+      unit *= share;
+    }
+    const float left = (width - number - kGap - unit) / 2;
+    _number->Inset(left, 5, width - left - number, 5);
+    _unit->Inset(left + number + kGap, 25, left, 5);
+  }
+
+  Ref<Label> _number;
+  Ref<Label> _unit;
+  std::string _placed;
+};
+
 void AddDepthMeter(DigAbleLayers& area, const MeshPtr& sign) {
   using Shape = DepthSignShape;
   Object& meter = area.Owner().AddChild("depthMeter", kDepthMeterPlace).SetActive(false);
   meter.SetLocalAngles({0, site::kCameraYaw / 2, 0}).Add<Model>(sign);
   Box& face = AddSignFace(meter, Shape::kFace, {Shape::kLean, 0, 0}, Shape::kSize);
   area.depthMeter = meter;
-  area.depthMeterText =
-      AddLabel(face, "depthMeterText", "0", {.size = 135, .color = kWhite}).Inset(15, 5, 165, 5);
-  AddLabel(face, "unit", Localised("Feet"), {.size = 100, .color = palette::kMachineYellow})
-      .Inset(295, 25, 15, 5);
+  Label& number = AddLabel(face, "depthMeterText", "0", {.size = 135, .color = kWhite});
+  area.depthMeterText = number;
+  Label& unit = AddLabel(face, "unit", Localised("Feet"), {.size = 100, .color = palette::kMachineYellow});
+  face.Owner().Add<NumberWithUnit>(number, unit);
 }
 
 }  // namespace

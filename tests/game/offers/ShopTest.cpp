@@ -198,6 +198,8 @@ TEST_F(Shopping, FromTheSecondLaunchTheOffersGreetThePlayerInTurn) {
   EXPECT_TRUE(Gui().isStackEmpty);
   Playing::Relaunch(kHour);
   LookAtPanel("subscription", 2.5);
+  EXPECT_EQ(TextOf("vipsubscriptionpack/text"), PriceOf(Pack::VipSubscription).text + " / month")
+      << "a subscription says how often it is charged";
   Tap("vipsubscriptionpack");
   LookAtPanel("subscribed", 2.5);
   EXPECT_EQ(Economy().permanentEarningFactor, 2);
@@ -288,6 +290,11 @@ TEST_F(Shopping, ThePiggyBankShowsItsGemsAtEveryOpeningAndOffersEachFillForADay)
   EXPECT_EQ(Gems(), 0);
   Tap("infoButton");
   LookAtPanel("piggy-info");
+  Tap("infoButton");
+  EXPECT_FALSE(IsShowing("infoPanel")) << "the button closes the card that it opened";
+  Tap("infoButton");
+  Wait(0.5);
+  EXPECT_TRUE(IsShowing("infoPanel"));
   CloseAll();
   bank.AddPiggyBankGems(1);
   TapAndWait("piggyBank");

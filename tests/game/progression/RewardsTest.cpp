@@ -73,6 +73,15 @@ TEST_F(Rewards, AnAchievementIsReachedClaimedOnceAndOpenedAgainByAPrestige) {
   Wait(1.8);
   Look("achievement-banner");
   EXPECT_EQ(claimable(), 1);  // The first bulldozer.
+  const auto width = [](const char* part) {
+    const auto shown = ActiveObjectsNamed(std::string("achievementCompleteTab/") + part);
+    return shown.empty() ? 0.0f : shown.front()->LocalScale().x;
+  };
+  while (IsShowing("achievementCompleteTab")) {
+    EXPECT_TRUE(width("tab") <= 0.5f || width("tabText") > 0) << "the ribbon rolls up with its words on it";
+    if (width("tab") > 0.4f && width("tab") < 0.6f) Look("achievement-banner-rolling-up");
+    Frames();
+  }
 
   EventManagerScript::OnAchievementCompleted(AchievementType::Level, 11);
   EXPECT_EQ(claimable(), 1);

@@ -78,6 +78,16 @@ TEST_F(Settings, RowsFollowTheirTunablesAndLeadOn) {
   EXPECT_FALSE(IsShowing("uiSoundTabAndroid"));
   ExpectTextsFitInEveryLanguage();
   Look("settings_vip");
+  Tap("privacyButton");
+  Wait(0.5);
+  for (std::size_t language = 0; language < kLanguages.size(); ++language) {
+    Localisation::Current().SetLanguage(static_cast<Language>(language));
+    EXPECT_EQ(TextOf("termsOfServicesButton/text"), TextOf("settingsTermsLink/text"))
+        << "the terms go by one name in " << kLanguages[language].name;
+  }
+  Localisation::Current().SetLanguage(Language::English);
+  Tap("privacyDialog/closeButton");
+  Wait(0.5);
   Tap("settingsVipButton");
   EXPECT_FALSE(IsShowing("androidSettingPanel"));
   EXPECT_TRUE(Gui().TopPanel());

@@ -40,6 +40,13 @@ class SoccerMenus : public SoccerTest {
     Open("ContinueTournamentBtn", kTournament);
   }
 
+  /// Whether the control of that name that a player could hit now is enabled, as `screen` says.
+  static std::optional<bool> EnabledByName(std::string_view name) {
+    for (const Seen& seen : ReachableControls())
+      if (seen.name == name) return seen.enabled;
+    return std::nullopt;
+  }
+
   static std::vector<int> Teams(const char* key, int count) {
     std::vector<int> teams;
     for (int slot = 0; slot < count; ++slot) teams.push_back(Numbered(key, slot).Get());
@@ -115,8 +122,14 @@ TEST_F(SoccerMenus, APurchaseIsPaidOnceAndUnlocksItsItemInTheSetup) {
   Inspect("formation_shop");
   Open("Btn-Back", kShop);
   Open("shopItem_2", kTeamShop);
+  EXPECT_EQ(EnabledByName("shopItem_4"), std::optional(false)) << "England costs 450";
+  EXPECT_EQ(EnabledByName("shopItem_1"), std::optional(true));
   Step("shopItem_4");
   EXPECT_EQ(PlayerMoney.Get(), 400);
+  EXPECT_EQ(TextOf("notEnoughCoins/text"), "Not enough coins");
+  Inspect("team_shop_short");
+  Wait(2);
+  EXPECT_FALSE(IsShowing("notEnoughCoins"));
   Step("shopItem_1");
   EXPECT_EQ(PlayerMoney.Get(), 0);
   Inspect("team_shop");

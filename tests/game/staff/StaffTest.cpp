@@ -277,6 +277,20 @@ TEST_F(Staff, ShiftAndRestSurviveARestart) {
   EXPECT_TRUE(Economy().isDiggingPowerActive);
 }
 
+TEST_F(Staff, TheSlotSaysWhetherItsManagerWorksOrRests) {
+  EnterWith({Someone(ManagerType::DiggingPower)});
+  WaitForState(ManagerState::Working);
+  TapAndSettle("digManagerContainer");
+  EXPECT_EQ(TextOf("onDuty"), "On duty");
+  WaitForState(ManagerState::Waiting);
+  Frames();
+  EXPECT_EQ(TextOf("onDuty"), "Resting");
+  EXPECT_THAT(TextOf("assignedManager/readyTimeText"), StartsWith("Ready in"));
+  Inspect("staff_slot_resting");
+  Tap("unAssignButton");
+  EXPECT_EQ(TextOf("onDuty"), "On duty") << "the empty slot waits for someone to put on duty";
+}
+
 TEST_F(Staff, ALeavingFigureLeavesTheKeysAlone) {
   Preset("IsManagerAvailable1", 1);
   EnterWith({Someone(ManagerType::DiggingPower), Someone(ManagerType::DiggingEarning, false)});

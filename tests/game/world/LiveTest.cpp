@@ -139,6 +139,9 @@ TEST_P(Unlocking, EveryFeatureOutlastsARestartAndAPrestige) {
   OpenPanel();
   SetGems(1050);
   EXPECT_FALSE(IsShowing("walker") || IsShowing("car"));
+  const auto closeAt = [] { return Reach("liveEnvironmentPanel/closeButton"); };
+  const auto close = closeAt();
+  ASSERT_TRUE(close);
   for (const std::string name : {"Crowd", "Traffic", "Weather", "Football"}) {
     for (int video = 0; video < GetParam().videos; ++video) {
       EXPECT_EQ(TextOf("progress" + name + "Text"), std::to_string(video) + "/3");
@@ -148,6 +151,7 @@ TEST_P(Unlocking, EveryFeatureOutlastsARestartAndAPrestige) {
     }
     if (GetParam().videos == 0) Tap("gems" + name + "Button");
     EXPECT_TRUE(IsShowing("unlocked" + name));
+    EXPECT_TRUE(closeAt() == close) << "the open panel keeps its size as " << name << " unlocks";
   }
   EXPECT_EQ(Gems(), GetParam().gemsLeft);
   Look("live_panel_unlocked");

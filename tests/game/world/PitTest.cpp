@@ -3,6 +3,9 @@
 
 #include "art/world/PitShape.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/flat/TextBlock.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/world/effects/ReUseAbleLayer.h"
 #include "scenes/world/PitView.h"
 #include "support/Digging.h"
@@ -11,6 +14,7 @@ namespace {
 
 using namespace engine;
 using namespace pelvaro;
+using namespace testing;
 
 int LayersLeftIn(const DigAbleLayers& area) {
   return static_cast<int>(
@@ -145,6 +149,40 @@ TEST_F(Digging, ASavedPitComesBackAsItWasLeft) {
     EXPECT_EQ(Layers().cameraController->Boundary().rightTopValue.x > 20, c.farEndInReach);
     Wait(2);
     EXPECT_TRUE(Layers().CurrentArea().outline.Contains({View().Focus().x, View().Focus().z}));
+  }
+}
+
+TEST_F(Digging, TheDepthStandsBesideItsUnitInTheMiddleOfTheSign) {
+  EnterGame();
+  DigAbleLayers& area = Layers().CurrentArea();
+  area.depthMeter->SetActive(true);
+  const Canvas& face = area.depthMeter->Find("face")->Get<Canvas>();
+  // Where the letters of a label are on the sign, from the rule by which a label places its text.
+  const auto ink = [&](const Label& label) {
+    for (const ShownBox& shown : face.ShownBoxes()) {
+      if (shown.box != &label.Frame()) continue;
+      const Rect box = shown.VisibleRect();
+      const float width = TextBlock::Break(label.Text(), label.style.weight, 1e6f).width * label.style.size;
+      const float left = box.min.x + (box.Size().x - width) * static_cast<float>(label.align) / 2;
+      return std::pair{left, left + width};
+    }
+    ADD_FAILURE() << label.Owner().Name() << " is not on the sign";
+    return std::pair{0.0f, 0.0f};
+  };
+  const Label& unit = area.depthMeter->Find("unit")->Get<Label>();
+  for (const int feet : {0, 15, 250}) {
+    SCOPED_TRACE(feet);
+    area.UpdateDepth(feet);
+    Frames(2);
+    const auto [numberFrom, numberTo] = ink(*area.depthMeterText);
+    const auto [unitFrom, unitTo] = ink(unit);
+    EXPECT_THAT(unitFrom - numberTo, AllOf(Ge(10), Le(50)));
+    EXPECT_NEAR((numberFrom + unitTo) / 2, 0, 25) << "the two stand together in the middle";
+    if (feet != 15) {
+      Layers().cameraController->Owner().SetPosition(View().PositionFor(area.depthMeter->Position(), 60));
+      Frames(2);
+      Look("depth_sign_" + std::to_string(feet));
+    }
   }
 }
 

@@ -18,6 +18,7 @@ TEST_F(LocalServices, ASettingsFileThatCannotBeUnderstoodIsNamedInTheError) {
       {"SDKSettings.json", R"({"bannerPosition": "Sideways"})"},
       {"SDKSettings.json", R"({"gameIds": {"BannerAdID": 7}})"},
       {"build.json", "[]"},
+      {"prices.json", R"({"vipsubscriptionpack": {"text": "$5.99", "amount": 5.99, "period": "fortnight"}})"},
   };
   for (const auto& [name, content] : kCases) {
     const TempFolder config;

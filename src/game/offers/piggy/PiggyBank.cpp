@@ -10,7 +10,8 @@ using namespace engine;
 void PiggyBank::OnCreate() {
   backButton->AddListener(*this, [this] { ClosePanel(); });
   buyButton->AddListener(*this, OnPurchased);
-  infoButton->AddListener(*this, [this] { ShowInfo(); });
+  // A second tap on the button closes the card that the first opened.
+  infoButton->AddListener(*this, [this] { infoPanel->IsActiveSelf() ? HideInfo() : ShowInfo(); });
   priceText->SetText(Localised("OpenFor", InAppManager::GetPiggyBankLocalisedPrice()));
 }
 

@@ -152,7 +152,7 @@ void InAppManager::UpdateInAppUi() const {
     const PackPrice& price = PriceOf(pack);
     // Seven digits are all that a single-precision number is good for.
     const std::string compared = fmt::format("{:.7g}", price.amount * static_cast<float>(times));
-    label->SetText(times == 1 ? price.text : Culture::Localise(compared));
+    label->SetText(times == 1 ? PriceCaption(pack) : engine::Caption(Culture::Localise(compared)));
   }
 }
 

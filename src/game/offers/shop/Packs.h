@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Caption.h"
+
 namespace pelvaro {
 
 /// In the order of `ItemProductIdList`.
@@ -53,11 +55,15 @@ constexpr const PackInfo& InfoOf(Pack pack) { return ItemProductIdList[static_ca
 struct PackPrice {
   std::string text;
   float amount = 0;
+  /// How often a subscription is charged: "week", "month" or "year". Empty for a pack that is paid once.
+  std::string period;
 };
 
 /// Reads `prices.json` from the config folder; throws an error that names it when it cannot be understood.
 void LoadPackPrices();
 /// Empty for a pack that the file leaves out.
 const PackPrice& PriceOf(Pack pack);
+/// The price as the player reads it: for a subscription, with how often it is charged.
+engine::Caption PriceCaption(Pack pack);
 
 }  // namespace pelvaro

@@ -22,8 +22,9 @@ class AchievementCompleteTab : public engine::Component {
         .Append(tab->Tween().ScaleX(1, tabTimer))
         .Append(tabText->Tween().ScaleX(1, textTimer))
         .AppendWait(delayTime)
-        .Append(tabText->Tween().ScaleX(0, textTimer))
+        // The words roll up with the ribbon, which is never left empty on the screen.
         .Append(tab->Tween().ScaleX(0, tabTimer))
+        .Join(tabText->Tween().ScaleX(0, tabTimer))
         .Then([this] { SetActive(false); });
   }
 };

@@ -14,11 +14,14 @@ namespace {
 
 constexpr double kReloadSeconds = 1.5;
 constexpr double kBackSeconds = 1;
+constexpr double kNoteSeconds = 1.8;
 
 }  // namespace
 
 void ShopController::OnCreate() {
   escapeScene = soccer_scenes::kShop;
+  for (const auto& item : totalItemsForSale)
+    item->Owner().Get<Button>().refused.Subscribe(*this, &ShopController::SayNotEnough);
   Refresh();
 }
 
@@ -43,10 +46,25 @@ void ShopController::Buy(const ShopItemProperties& item) {
 void ShopController::Refresh() {
   playerMoney->SetText(std::to_string(PlayerMoney.Get()));
   for (const auto& item : totalItemsForSale) {
-    if (!ShopItem(item->itemIndex).IsOn()) continue;
-    item->Owner().Get<Button>().SetInteractable(false);
-    item->showAsBought();
+    Button& button = item->Owner().Get<Button>();
+    if (ShopItem(item->itemIndex).IsOn()) {
+      button.SetInteractable(false);
+      button.refused.Unsubscribe(*this);
+      item->showAsBought();
+      continue;
+    }
+    const bool affordable = PlayerMoney.Get() >= item->itemPrice;
+    button.SetInteractable(affordable);
+    item->showAffordable(affordable);
   }
+}
+
+void ShopController::SayNotEnough() {
+  // Shown again from the start, so that it springs up at each tap.
+  notEnoughCoins->SetActive(false);
+  notEnoughCoins->SetActive(true);
+  CancelCalls();
+  After(kNoteSeconds, [this] { notEnoughCoins->SetActive(false); });
 }
 
 }  // namespace pelvaro

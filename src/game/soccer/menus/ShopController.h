@@ -14,6 +14,8 @@ class ShopController : public SoccerScreen {
  public:
   engine::Ref<engine::Label> playerMoney;
   std::vector<engine::Ref<ShopItemProperties>> totalItemsForSale;
+  /// Says for a moment that the balance does not reach, after a tap on an item that costs more.
+  engine::Ref<engine::Object> notEnoughCoins;
 
  protected:
   void OnCreate() override;
@@ -22,6 +24,7 @@ class ShopController : public SoccerScreen {
  private:
   void Buy(const ShopItemProperties& item);
   void Refresh();
+  void SayNotEnough();
 };
 
 }  // namespace pelvaro

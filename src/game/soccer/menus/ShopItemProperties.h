@@ -17,6 +17,8 @@ class ShopItemProperties : public engine::Component {
   std::optional<int> team;
   std::optional<int> formation;
   std::function<void()> showAsBought;
+  /// Greys its price while the balance does not reach it.
+  std::function<void(bool affordable)> showAffordable;
 };
 
 }  // namespace pelvaro

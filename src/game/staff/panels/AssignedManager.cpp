@@ -20,6 +20,9 @@ void AssignedManager::UnAssignedManager() {
 void AssignedManager::OnFrame() {
   const Manager& figure = *ProjectManagers::Instance()->KindOf(myData->isDigManager).activeManager;
   card.ShowProgress(figure.GetFillBarValue(), figure.GetRemainingTime());
+  status->SetText(engine::Localised(figure.isManagerWorking ? "OnDuty" : "Resting"));
 }
+
+void AssignedManager::OnDisable() { status->SetText(engine::Localised("OnDuty")); }
 
 }  // namespace pelvaro

@@ -12,9 +12,12 @@ class AssignedManager : public engine::Component {
 
   ManagerCard card;
   DataPtr myData;
+  /// The heading over the slot, which says whether the manager on the field works or rests.
+  engine::Ref<engine::Label> status;
 
  private:
   void OnEnable() override { OnFrame(); }
+  void OnDisable() override;
   void OnFrame() override;
 };
 
