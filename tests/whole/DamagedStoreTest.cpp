@@ -107,6 +107,19 @@ TEST_F(DamagedStore, WithTheCopyDamagedTooANewGameBegins) {
   EXPECT_TRUE(std::filesystem::exists(FileNamed("store.db.damaged-1")));
 }
 
+TEST_F(DamagedStore, AKillWhileTheCopyTakesTheDamagedFilesPlaceLosesNothing) {
+  EnterGame();
+  MakeProgress(321);
+  Quit();
+  // The damaged file has been moved aside, and the copy is not yet in its place; its log is left over.
+  std::filesystem::rename(StorePath(), FileNamed("store.db.damaged-1"));
+  dataFolder.Write("store.db-wal", "left over");
+
+  ASSERT_NO_THROW(EnterGame()) << "a new game began";
+  EXPECT_EQ(Gems(), 321);
+  EXPECT_TRUE(Log::Contains("the last copy has taken its place"));
+}
+
 TEST_F(DamagedStore, ACopyLeftHalfWrittenByAKillHindersNothing) {
   EnterGame();
   MakeProgress(321);

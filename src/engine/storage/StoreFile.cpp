@@ -149,7 +149,12 @@ StoreFile::~StoreFile() {
 
 StoreValues StoreFile::Read() {
   std::error_code ignored;
-  if (!std::filesystem::exists(_path, ignored)) return {};
+  if (!std::filesystem::exists(_path, ignored)) {
+    // A kill while a copy was taking the place of a damaged file leaves no file but the copy, which a new
+    // game would soon overwrite.
+    if (!std::filesystem::exists(_copyPath, ignored)) return {};
+    return Recover("it is missing");
+  }
   StoreValues values;
   try {
     values = Open();
@@ -165,11 +170,12 @@ StoreValues StoreFile::Read() {
 }
 
 StoreValues StoreFile::Recover(const std::string& damage) {
-  const std::string kept = MoveAside();
   std::error_code ignored;
+  const bool isThere = std::filesystem::exists(_path, ignored);
+  const std::string movedTo = MoveAside();
+  const std::string kept = isThere ? fmt::format("It has been kept as {}", movedTo) : "Nothing of it is left";
   if (!std::filesystem::exists(_copyPath, ignored)) {
-    Log::Error("The saved game is damaged ({}). It has been kept as {}, and a new game begins.", damage,
-               kept);
+    Log::Error("The saved game is damaged ({}). {}, and a new game begins.", damage, kept);
     return {};
   }
   try {
@@ -179,10 +185,8 @@ StoreValues StoreFile::Recover(const std::string& damage) {
       throw StoreError(
           fmt::format("The copy of the saved game {} cannot be read: {}.", _copyPath, error.what()));
     }
-    Log::Error(
-        "The saved game is damaged ({}), and so is its copy ({}). It has been kept as {}, and a new game "
-        "begins.",
-        damage, error.what(), kept);
+    Log::Error("The saved game is damaged ({}), and so is its copy ({}). {}, and a new game begins.", damage,
+               error.what(), kept);
     return {};
   }
 
@@ -196,9 +200,7 @@ StoreValues StoreFile::Recover(const std::string& damage) {
     throw StoreError(fmt::format("The saved game {} is damaged, and its copy cannot take its place: {}.",
                                  _path, error.what()));
   }
-  Log::Warning(
-      "The saved game was damaged ({}). It has been kept as {}, and the last copy has taken its place.",
-      damage, kept);
+  Log::Warning("The saved game was damaged ({}). {}, and the last copy has taken its place.", damage, kept);
   try {
     return Open();
   } catch (const SqlError& error) {
