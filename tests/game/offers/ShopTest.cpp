@@ -83,7 +83,7 @@ TEST_P(TakingAPack, GrantsItsRowOnceAndSurvivesAKillInTheNextFrame) {
   EXPECT_GT(CountEvents("IAP:IAP_" + name + ":Building_"), 0);
   KillAndRelaunch();
   EXPECT_EQ(Gems(), test.gems);
-  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased",
+  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased", "AppOpenAllowed",
                            "IsLimitedOfferActived", "IsSecLimitedOfferActive", "PiggyBankGems"}) {
     EXPECT_EQ(StoredNumber(flag), std::ranges::count(test.flags, std::string_view(flag))) << flag;
   }
