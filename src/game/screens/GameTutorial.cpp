@@ -101,11 +101,7 @@ void GameTutorial::ShowWelcomePanel() {
 void GameTutorial::HideWelcomePanel() {
   if (!welcomePanel->IsActiveSelf()) return;
   IsWelcomeTutorialCompleted.Set(1);
-  if (hireTutorial->IsActiveSelf()) {
-    welcomePanel->SetActive(false);
-  } else {
-    HideGuide(*welcomePanel);
-  }
+  HideGuide(*welcomePanel);
 }
 
 void GameTutorial::ShowTutorial() {

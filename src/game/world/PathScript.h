@@ -15,6 +15,13 @@ class PathScript : public engine::Component {
 
   int Count() const { return static_cast<int>(path.size()); }
   engine::Vec3 At(int index) const { return path.at(index); }
+  float Length() const;
+  /// The point that far back from the last waypoint along the path, or the first waypoint.
+  engine::Vec3 BeforeEnd(float distance) const;
+  /// How far it is from `point`, by way of waypoint `index`, to the last waypoint.
+  float LeftFrom(engine::Vec3 point, int index) const;
+  /// The index of the waypoint nearest to `point`, the first of those as near.
+  int NearestTo(engine::Vec3 point) const;
 
   std::vector<engine::Vec3> path;
 };

@@ -1,5 +1,6 @@
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "game/ads/BannerHandler.h"
 #include "game/core/GameManager.h"
 #include "game/offers/limited/LimitedOfferManager.h"
 #include "game/offers/limited/SecondLimitedOfferManager.h"
@@ -49,6 +50,7 @@ Layout& AddOldPrice(const Shop& shop, Parent parent, const OfferLook& look, cons
 void BuildPanel(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
   Popup card(shop.screen.overPanels, look.name + "Panel", Localised(look.title), look.color);
   offer.limitedOfferPanel = card.Add<BasePanel>();
+  card.Add<BannerHandler>();
   card.Close().OnClick(offer, &LimitedOffer::pressCloseButtonFromShop);
   AddWorthSticker(Showcase(card.Body(), "showcase", look.picture, 360), look, Anchor::TopLeft, {120, -80});
   offer.timers.emplace_back(TimerTag(card.Body(), "timerOnLimitedOfferPanel"));

@@ -2,6 +2,7 @@
 
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "game/ads/BannerHandler.h"
 #include "game/offers/shop/InAppManager.h"
 #include "game/offers/shop/ShopHeights.h"
 #include "game/offers/shop/ShopManager.h"
@@ -41,6 +42,7 @@ class ShelfStretcher : public Component {
 
 Object& BuildAdsRemovedPanel(const Shop& shop) {
   Popup card(shop.screen.overPanels, "removeAdsPanel", Localised("AdsRemoved"), kGreen, 860);
+  card.Add<BannerHandler>();
   Showcase(card.Body(), "showcase", "no_ads", 320);
   Paragraph(card.Body(), "words", Localised("AdsRemovedText"), 150);
   card.Close().OnClick(shop.panel, &ShopPanel::HideRemoveAdsPanel);
@@ -50,6 +52,7 @@ Object& BuildAdsRemovedPanel(const Shop& shop) {
 
 ShopManager& BuildRemoveAdsQuestion(const Shop& shop) {
   Popup card(shop.screen.overPanels, "removeAdsConformationPanel", Localised("ShopRemoveAds"), kRed, 860);
+  card.Add<BannerHandler>();
   auto& manager = shop.packs.Owner().Add<ShopManager>();
   manager.removeAdsConformationPanel = card.Root();
   card.Close().OnClick(manager, &ShopManager::HideConformPanel);
@@ -92,6 +95,7 @@ Shop BuildShopPanel(const MainScreen& screen) {
   auto& packs = screen.scene.AddChild("InAppManager").Add<InAppManager>();
   Box& root = AddBox(screen.panels, "shopPanel").Hidden();
   auto& panel = root.Owner().Add<ShopPanel>();
+  root.Owner().Add<BannerHandler>();
   panel.bg = Dimmer(root).Inset(-4, 146, -4, -4);
   panel.bg->Owner().Get<Plate>().style.softness = 24;
   root.blocksPointer = true;

@@ -1,5 +1,6 @@
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "game/ads/BannerHandler.h"
 #include "game/offers/vip/VipClubOffer.h"
 #include "game/offers/vip/VipClubStoreButton.h"
 #include "game/offers/vip/VipFreebie.h"
@@ -40,6 +41,7 @@ Button& ClubButton(Parent parent, VipClubPrices& prices) {
 Label& BuildPanel(const MainScreen& screen) {
   Popup card(screen.panels, "vipClubPanel", Localised("VipClub"), kGold);
   auto& panel = card.Add<VipClubOffer>();
+  card.Add<BannerHandler>();
   screen.gui.vipClubPanel = panel;
   panel.backButton = card.Close();
   Showcase(card.Body(), "showcase", "vip_club", 300);

@@ -1,5 +1,6 @@
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "game/ads/BannerHandler.h"
 #include "game/ads/RewardButton.h"
 #include "game/offers/shop/InAppManager.h"
 #include "game/offers/vip/VipSubscriptionManager.h"
@@ -70,6 +71,7 @@ void BuildPanel(const Shop& shop, VipSubscriptionManager& vip) {
   panel.blocksPointer = true;
   FadeIn(panel);
   vip.vipSubscriptionPanel = panel.Owner().Add<BasePanel>();
+  panel.Owner().Add<BannerHandler>();
   vip.currentBg = AddPlate(panel, "currentBg", {.color = kRoyal.Darker(0.3f), .sheen = 0.3f}).Inset(-4);
   Plate& after = AddPlate(panel, "afterBg", {.color = kOrange, .sheen = 0.4f}).Inset(-4).Hidden();
   AddLabel(after, "welcome", Localised("VipWelcome"), OnColor(56, kOrange)).At(0, -230).Sized(900, 240);

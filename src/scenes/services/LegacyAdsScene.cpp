@@ -8,7 +8,6 @@
 #include "game/ads/legacy/AdsTimer.h"
 #include "game/ads/legacy/GoogleAdManager.h"
 #include "game/ads/legacy/RvListManager.h"
-#include "game/core/DataManager.h"
 #include "game/sdk/device/AdsManagerController.h"
 #include "game/sdk/device/MemoryManager.h"
 #include "scenes/CoreObjects.h"
@@ -50,8 +49,6 @@ void BuildScene(Object& root, const LegacyAdSettings& settings) {
   BuildDataManager(root);
   root.AddChild("MemoryManager").Add<MemoryManager>();
   LoadingScreen(root, "splash", Localised("Welcome"));
-  // Only the packs ever write this flag, and only to clear it.
-  if (!AdsManager::IsAdFree()) DataManager::AppOpenAllowed.Set(1);
 
   Object& controller = root.AddChild("AdsManagerController");
   controller.Add<AdsManagerController>().isAndroid = true;

@@ -2,6 +2,7 @@
 
 #include "art/widgets/Kit.h"
 #include "game/ads/AdBreakCross.h"
+#include "game/ads/BannerHandler.h"
 #include "game/ads/VeskoAdsManager.h"
 #include "game/screens/effects/DisableObject.h"
 #include "game/sdk/InternetChecker.h"
@@ -46,6 +47,7 @@ Object& BuildNoVideoNotice(Canvas& canvas) {
 Object& BuildRemoveAdsOffer(Canvas& canvas) {
   Popup card(canvas, "RemoveAdsPanel", Localised("AdBreakOfferTitle"), kRed, 900);
   card.Close().OnClick(card.Add<AdBreakCross>(), &AdBreakCross::CloseRemoveAdsPanel);
+  card.Add<BannerHandler>();
   Showcase(card.Body(), "noAds", "no_ads", 360);
   Plate& list = AddPlate(card.Body(), "benefits", Well()).Sized(720, 290);
   Layout& lines = AddColumn(list, "lines", 6);

@@ -89,14 +89,18 @@ TEST_F(Cadence, TheCrossOpensTheOfferAndClosingItResumesTheCountdown) {
   EXPECT_EQ(TextOf("secondsText"), "Ads Break 5");
   Wait(2.5);
   ExpectTextsFitInEveryLanguage();
+  ASSERT_TRUE(IsShowing("testBanner"));
   Tap("Cross");
   Wait(60);
   EXPECT_FALSE(IsShowing("timerObject"));
+  EXPECT_FALSE(IsShowing("testBanner"));
   EXPECT_EQ(Policy().CurrentTimerState(), "paused: Remove Ads panel");
   ExpectTextsFitInEveryLanguage();
+  Look("ad-break-offer");
 
   Tap("RemoveAdsPanel/closeButton");
   Frames(3);
+  EXPECT_TRUE(IsShowing("testBanner"));
   EXPECT_EQ(TextOf("secondsText"), "Ads Break 3");
   EXPECT_FALSE(IsShowing("testAd")) << "no panel-close ad while the warning runs";
   Wait(2.6);

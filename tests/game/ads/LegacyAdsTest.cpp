@@ -96,14 +96,23 @@ TEST_F(LegacyAds, AdMobStandsInForALoadThatTakesTenSeconds) {
   EXPECT_TRUE(WatchForProfit());
 }
 
-TEST_F(LegacyAds, AnAppOpenAdWaitsOutItsCountdownAndExpires) {
-  EnterGame();
+TEST_F(LegacyAds, AnAppOpenAdNeedsTheStoredPermissionAndWaitsOutItsCountdownAndExpires) {
   const auto returnShowsAnAd = [this](double away) {
     Away(away);
     const bool shown = WaitUntil([] { return IsShowing("testAd"); }, 0.5);
     if (shown) CloseAd();
     return shown;
   };
+  EnterGame();
+  Wait(30);
+  EXPECT_FALSE(returnShowsAnAd(60));
+  Quit();
+  WithStore([](Store& store) {
+    EXPECT_EQ(store.GetInt("AppOpenAllowed"), 0) << "only the packs write it";
+    store.SetInt("AppOpenAllowed", 1);
+  });
+
+  EnterGame();
   EXPECT_FALSE(returnShowsAnAd(60));
   Wait(30);
   EXPECT_TRUE(returnShowsAnAd(60));

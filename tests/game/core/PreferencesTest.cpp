@@ -81,5 +81,61 @@ TEST_F(PreferencesTest, UnusableValuesGiveAWarningAndTheBuiltInDefault) {
   }
 }
 
+/// Zero is a value of its own, or stands for "keep what is held" where the row ignores it.
+TEST_F(PreferencesTest, TimesPricesCountsAndFactorsTakeNoNegativeValue) {
+  struct Case {
+    const char* key;
+    bool ignoresZero;
+  };
+  const Case cases[] = {
+      {"offline_max_limit_hours", false},
+      {"level_up_bonus_multiplier", false},
+      {"upgrade_time_seconds_profit", true},
+      {"upgrade_time_seconds_hiring", true},
+      {"upgrade_time_seconds_speed", true},
+      {"prestige_bonus_percentage", false},
+      {"levelup_x_multiplier", false},
+      {"prestige_cost_deduction", false},
+      {"bonus_timed_loop", false},
+      {"bonus_timed_frequency", true},
+      {"bonus_timed_delay", true},
+      {"vip_time_frequency", false},
+      {"bonus_vip_average_upg_factor", false},
+      {"bonus_timed_frequency_factor_vip", false},
+      {"free_permanent_time", false},
+      {"gem_Reward", false},
+      {"free_gems_timer", false},
+      {"achievement_reward_index", false},
+      {"crowd_Gems", false},
+      {"traffic_Gems", false},
+      {"weather_Gems", false},
+      {"rating_display_1", true},
+      {"rating_display_2", true},
+      {"rating_display_3", true},
+      {"rating_time_delay", true},
+      {"rating_frequency", true},
+      {"inter_pause_after_RV", true},
+      {"interstitial_frequency", true},
+      {"interstitial_first_delay", true},
+      {"interstitial_first_level", true},
+  };
+  const auto number = [](const Tunable& row, float value) {
+    return row.Kind() == TunableKind::Float ? TunableValue(value) : TunableValue(static_cast<int>(value));
+  };
+  for (const auto& [key, ignoresZero] : cases) {
+    SCOPED_TRACE(key);
+    const Tunable& row = Row(key);
+    row.ApplyDefault(number(row, 7));
+    row.ApplyDefault(number(row, 0));
+    EXPECT_EQ(row.Get(Preferences::Instance()), number(row, ignoresZero ? 7 : 0));
+    EXPECT_FALSE(engine::Log::Contains(key));
+
+    row.ApplyDefault(number(row, 7));
+    row.ApplyDefault(number(row, -1));
+    EXPECT_EQ(row.Get(Preferences::Instance()), row.BuiltIn());
+    EXPECT_TRUE(engine::Log::Contains(key));
+  }
+}
+
 }  // namespace
 }  // namespace pelvaro

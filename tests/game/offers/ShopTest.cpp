@@ -1,3 +1,4 @@
+#include "game/core/DataManager.h"
 #include "game/offers/limited/LimitedOfferManager.h"
 #include "game/offers/limited/SecondLimitedOfferManager.h"
 #include "game/offers/piggy/PiggyBankManager.h"
@@ -82,7 +83,7 @@ TEST_P(TakingAPack, GrantsItsRowOnceAndSurvivesAKillInTheNextFrame) {
   EXPECT_GT(CountEvents("IAP:IAP_" + name + ":Building_"), 0);
   KillAndRelaunch();
   EXPECT_EQ(Gems(), test.gems);
-  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased",
+  for (const char* flag : {"RemoveAds", "NoAds", "IsVipSubscription", "IsVipClubPurchased", "AppOpenAllowed",
                            "IsLimitedOfferActived", "IsSecLimitedOfferActive", "PiggyBankGems"}) {
     EXPECT_EQ(StoredNumber(flag), std::ranges::count(test.flags, std::string_view(flag))) << flag;
   }
@@ -115,6 +116,60 @@ INSTANTIATE_TEST_SUITE_P(
         {Pack::VipClubDiscounted, {"newOffersButton"}, 0, {"RemoveAds", "IsVipClubPurchased"}},
     }),
     [](const auto& info) { return InfoOf(info.param.pack).key; });
+
+struct BannerCase {
+  const char* look;
+  std::vector<const char*> taps;
+  std::vector<std::pair<const char*, int>> before;
+};
+
+void PrintTo(const BannerCase& test, std::ostream* out) { *out << test.look; }
+
+class BannerUnderAPanel : public Shopping, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerUnderAPanel, GoesWhileThePanelIsOpenAndComesBackOnlyWhenTheLastOneCloses) {
+  const BannerCase& test = GetParam();
+  Tune("is_Limited_offer_active", 1);
+  for (const auto& [key, value] : test.before) Preset(key, value);
+  EnterGame();
+  ASSERT_TRUE(WaitUntil([] { return IsShowing("testBanner"); }, 20));
+  Gui().ShowNewOfferButton();
+  for (const char* name : test.taps) TapAndWait(name);
+  EXPECT_FALSE(IsShowing("testBanner"));
+  LookAtPanel(std::string("banner-") + test.look, 0.6);
+
+  constexpr const char* kCovering[] = {"shopPanel",
+                                       "vipSubscriptionPanel",
+                                       "vipClubPanel",
+                                       "limitedOfferPanel",
+                                       "secLimitedOfferPanel",
+                                       "removeAdsPanel",
+                                       "removeAdsConformationPanel"};
+  const bool adsRemoved = DataManager::RemoveAds.IsOn();
+  int closed = 0;
+  while (TryTap("closeButton")) {
+    ++closed;
+    Wait(0.6);
+    const bool covered = std::ranges::any_of(kCovering, [](const char* panel) { return IsShowing(panel); });
+    EXPECT_EQ(IsShowing("testBanner"), !covered && !adsRemoved);
+  }
+  EXPECT_GT(closed, 0);
+  EXPECT_EQ(IsShowing("testBanner"), !adsRemoved);
+  if (!adsRemoved) Look(std::string("banner-") + test.look + "-closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, BannerUnderAPanel,
+                         testing::ValuesIn(std::vector<BannerCase>{
+                             {"shop", {"storeButton"}},
+                             {"subscription", {"storeButton", "startButton"}},
+                             {"club", {"newOffersButton"}},
+                             {"limited", {"limitedOfferBtn"}},
+                             {"limitedOverShop", {"storeButton", "limitedOfferShopButton"}},
+                             {"secondLimited", {"secLimitedOfferBtn"}, {{"IsLimitedOfferExpire", 1}}},
+                             {"removeAdsQuestion", {"storeButton", "removeAdsButton"}},
+                             {"adsRemoved", {"storeButton", "removeAdsButton", "removeads"}},
+                         }),
+                         [](const auto& info) { return info.param.look; });
 
 /// True when the time passes with the app closed, false when it stays open in the background.
 class LimitedOffers : public Shopping, public testing::WithParamInterface<bool> {

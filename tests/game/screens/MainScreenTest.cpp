@@ -35,6 +35,23 @@ TEST_F(MainScreenTest, AnUpgradeIsPaidShownAndReportedAtEveryFifthLevel) {
   EXPECT_EQ(CountEvents("earning_upgrade_2"), 0);
 }
 
+TEST_F(MainScreenTest, NegativeUpgradeTimesInTheTestFileStillMakeEveryUpgradeCost) {
+  for (const char* line : {"profit", "hiring", "speed"})
+    Tune(fmt::format("upgrade_time_seconds_{}", line), -1);
+  EnterGame();
+  SetCoins(1e6);
+  for (int i = 0; i < 3; ++i) {
+    for (const char* button : {"employeeEarningButton", "employeeCountButton", "employeeSpeedButton"}) {
+      Tap(button);
+    }
+  }
+  EXPECT_LT(Coins(), 1e6);
+  for (const Money& price : {Economy().currentEarningUpgradePrice, Economy().currentEmployeeCountPrice,
+                             Economy().currentSpeedUpgradePrice}) {
+    EXPECT_GT(price.ToDouble(), 500);
+  }
+}
+
 TEST_F(MainScreenTest, AVideoIsOfferedAfterThreeSecondsOfSavingUpButNeverAtTheMaximum) {
   Tune("is_upgrade_button_rv", 0);
   EnterGame();

@@ -83,6 +83,20 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughAllFiveSteps) {
   WithStore([](Store& store) { EXPECT_EQ(store.GetInt("IsDailyRewardAvailable"), 1); });
 }
 
+TEST_F(TutorialTest, TheWelcomeEndsWithTheMusicUpAndTheOfferAtHandWhenTheHireGuideCameDuringIt) {
+  EnterGame();
+  ASSERT_TRUE(WaitUntil([] { return GameTutorial::Instance()->hireTutorial->IsActiveSelf(); }, 5));
+  ASSERT_TRUE(IsShowing("welcomePanel"));
+  EXPECT_FALSE(IsShowing("limitedOfferBtn"));
+  Wait(8);
+  EXPECT_FALSE(IsShowing("welcomePanel"));
+  EXPECT_TRUE(IsShowing("hireTutorial"));
+  EXPECT_TRUE(IsShowing("limitedOfferBtn"));
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->backGroundSound->Volume(), SoundManager::kMusicVolume);
+  EXPECT_EQ(GameTutorial::IsWelcomeTutorialCompleted.Get(), 1);
+  Look("tutorial-hire-after-welcome");
+}
+
 TEST_F(TutorialTest, EveryStepIsTakenUpAgainAfterAQuitOrAKill) {
   Tune("is_Limited_offer_active", 0);
   EnterGame();

@@ -20,10 +20,15 @@ class TrafficWatch : public Component {
  public:
   std::set<std::string> trespasses;
   int unloadingFrames = 0;
-  /// Those of them in which the truck stood in another.
+  /// Those of them in which the truck stood in another, or nearer to it than a small gap.
   int stackedFrames = 0;
 
  private:
+  /// An unloading truck faces north, 4 long along z. Side by side, trucks stand 2.6 apart across x.
+  static constexpr Vec2 kApart{2.3f, 5};
+  /// Trucks for the first piece of road wait in the gate.
+  const Rect kCityAndGate{site::kCity.min, site::kCity.max + Vec2{1, 0}};
+
   void OnLateFrame() override {
     const MachineManagers& fleet = *MachineManagers::Instance();
     for (const auto& bulldozer : fleet.bullDozerList) Watch(bulldozer->Owner());
@@ -31,15 +36,15 @@ class TrafficWatch : public Component {
     for (const auto& truck : fleet.loaderTruckList) {
       const Vec3 at = truck->Owner().Position();
       if (truck->IsActive()) Watch(truck->Owner());
-      if (truck->truckState == TruckState::None && site::kCity.Contains({at.x, at.z}))
+      if (truck->IsActive() && truck->truckState == TruckState::None && kCityAndGate.Contains({at.x, at.z}))
         unloading.push_back(at);
     }
     for (const Vec3& at : unloading) {
-      const auto overlaps = [&](Vec3 other) {
-        return std::abs(at.x - other.x) < 2 && std::abs(at.z - other.z) < 4;
+      const auto tooNear = [&](Vec3 other) {
+        return std::abs(at.x - other.x) < kApart.x && std::abs(at.z - other.z) < kApart.y;
       };
       ++unloadingFrames;
-      if (std::ranges::count_if(unloading, overlaps) > 1) ++stackedFrames;
+      if (std::ranges::count_if(unloading, tooNear) > 1) ++stackedFrames;
     }
   }
 
@@ -72,8 +77,8 @@ TEST_F(Hauling, WhileTheCityIsBuiltNoMachineDrivesThroughItAndTrucksUnloadApart)
   Autoplay(*this, 150 * kMinute);
   ASSERT_EQ(construction.CountFinishedBuildings(), 26);
   EXPECT_THAT(watch.trespasses, testing::IsEmpty());
-  // The trucks for one piece of road share a stop.
-  EXPECT_LT(watch.stackedFrames, watch.unloadingFrames / 10);
+  EXPECT_GT(watch.unloadingFrames, 0);
+  EXPECT_EQ(watch.stackedFrames, 0) << "of " << watch.unloadingFrames;
 }
 
 }  // namespace

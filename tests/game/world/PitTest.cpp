@@ -221,6 +221,36 @@ TEST_F(Digging, GoldenLayersPayFourfoldAndOnlyTheOffersOutlastARelaunch) {
   EXPECT_TRUE(isGolden(779));
 }
 
+TEST_F(Digging, AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTheBottom) {
+  Tune("is_Limited_offer_active", 1);
+  const auto isGolden = [](int layer) { return Layers().CurrentArea().layersList[layer]->IsGolden(); };
+  struct Case {
+    int grantedAtGroup;
+    int owedInNextPit;
+  };
+  for (const Case c : {Case{73, 0}, Case{75, 2}}) {
+    SCOPED_TRACE(c.grantedAtGroup);
+    EnterPitAt(0, c.grantedAtGroup * 10);
+    Layers().SetGoldenLayersLimitedOffer(5);
+    Quit();
+    PresetPit(0, 776);
+    EnterGame();
+    HireUpTo(4);
+    ASSERT_TRUE(WaitUntil([] { return Layers().digAbleLayersCompleted == 1; }, 120));
+    EXPECT_EQ(Layers().maxGoldenLayerCount, c.owedInNextPit);
+    EXPECT_EQ(isGolden(0), c.owedInNextPit > 0);
+
+    Relaunch();
+    ASSERT_EQ(Layers().digAbleLayersCompleted, 1);
+    EXPECT_EQ(isGolden(0), c.owedInNextPit > 0);
+    if (c.owedInNextPit > 0) {
+      EXPECT_TRUE(isGolden(10 * c.owedInNextPit - 1));
+    }
+    EXPECT_FALSE(isGolden(10 * c.owedInNextPit));
+    Quit();
+  }
+}
+
 TEST_F(Digging, ALayersSecondPartCrumblesAndComesBackWithIt) {
   EnterGame();
   LayerScript& layer = *Layers().CurrentArea().layersList[5];

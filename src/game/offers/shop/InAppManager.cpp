@@ -101,22 +101,28 @@ void InAppManager::RegisterAdFreePurchase(Pack pack) const {
     case Pack::VipClubDiscounted: DataManager::IsVipClubPurchased.Set(1); break;
     default: return;
   }
-  StoreAdFreeState();
-  if (const auto& sdk = DravenorSdkManagerBase::Instance()) sdk->RemoveAllAds();
-  if (const auto& policy = VeskoAdsManager::Instance()) policy->NotifyAdsRemoved();
-  if (shopPanel) shopPanel->RefreshRemoveAdsUi(true);
+  if (StoreAdFreeState()) {
+    if (const auto& sdk = DravenorSdkManagerBase::Instance()) sdk->RemoveAllAds();
+    if (const auto& policy = VeskoAdsManager::Instance()) policy->NotifyAdsRemoved();
+  } else if (!DataManager::RemoveAds.IsOn()) {
+    DataManager::AppOpenAllowed.Set(1);
+  }
+  Store::Current().Flush();
+  if (shopPanel) shopPanel->RefreshRemoveAdsUi(DataManager::RemoveAds.IsOn());
 }
 
-void InAppManager::StoreAdFreeState() {
+bool InAppManager::StoreAdFreeState() {
   const bool holdsThePack = DataManager::RemoveAdsInAppBought.IsOn() || NoAds.IsOn();
   if (holdsThePack) {
     DataManager::RemoveAdsInAppBought.Set(1);
     NoAds.Set(1);
   }
-  if (!holdsThePack && !DataManager::IsVipClubPurchased.IsOn() && !keys::IsVipSubscription.IsOn()) return;
+  if (!holdsThePack && !DataManager::IsVipClubPurchased.IsOn() && !keys::IsVipSubscription.IsOn())
+    return false;
   DataManager::RemoveAds.Set(1);
   DataManager::AppOpenAllowed.Set(0);
   Store::Current().Flush();
+  return true;
 }
 
 void InAppManager::GetInAppGems(int gemsReward) {

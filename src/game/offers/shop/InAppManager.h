@@ -46,7 +46,8 @@ class InAppManager : public engine::Component, public engine::Singleton<InAppMan
 
   void Grant(Pack pack) const;
   void RegisterAdFreePurchase(Pack pack) const;
-  static void StoreAdFreeState();
+  /// Answers whether the player holds a pack that removes ads.
+  static bool StoreAdFreeState();
   static void GetInAppGems(int gemsReward);
   static void GetVipSubscriptionOffer();
   static void LogIapCustomEvents(std::string analyticsName);

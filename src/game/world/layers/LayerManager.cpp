@@ -164,9 +164,12 @@ void LayerManager::HandOutNext(Digger& digger) {
 void LayerManager::MoveOnWhenUsedUp() {
   if (layerCount < CurrentArea().LayerCount()) return;
   CurrentArea().depthMeter->SetActive(false);
+  // Golden groups of an offer that reach past the bottom go on from the top of the next area.
+  maxGoldenLayerCount = std::max(0, maxGoldenLayerCount - CurrentArea().GroupCount());
   _layerDepth = layerCount = layerParentCount = layersCompleted = 0;
   if (++digAbleLayersCompleted >= static_cast<int>(digAbleLayers.size())) StartRoutine(ResetAreas());
   EnterArea();
+  PaintGolden(maxGoldenLayerCount);
 }
 
 void LayerManager::EnterArea() {

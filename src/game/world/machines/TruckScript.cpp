@@ -1,5 +1,7 @@
 #include "game/world/machines/TruckScript.h"
 
+#include <algorithm>
+
 #include "game/core/Preferences.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
@@ -20,6 +22,11 @@ constexpr int kBricksPerPiece = 2;
 const Vec3 kTipped{-30, 0, 0};
 constexpr float kTipSeconds = 0.5f;
 constexpr float kPercent = 100;
+/// An unloading truck faces north. Two of them stand side by side across x, or one behind the other along z
+/// with a gap between them.
+constexpr Vec2 kStandingApart{2.5f, 5.5f};
+/// The steps in which a truck looks back along its way for room to stand.
+constexpr float kStandStep = 0.5f;
 
 int WithCapacityBonus(int bricks) {
   const int percentage = GameManager::Instance()->truckCapacityPercentage;
@@ -69,7 +76,10 @@ void TruckScript::RunState(float speed) {
       SetOutForCity();
       break;
     case TruckState::MoveToTarget:
-      if (Follow(*targetPath, speed)) truckState = TruckState::UnLoading;
+      if (Follow(*targetPath, speed) ||
+          targetPath->LeftFrom(Owner().Position(), _follower.index) <= _stopShort) {
+        truckState = TruckState::UnLoading;
+      }
       break;
     case TruckState::UnLoading: StartRoutine(SendBricks()); break;
     case TruckState::BackToDefaultPosition:
@@ -131,7 +141,25 @@ bool TruckScript::SetOutForCity() {
     return false;
   }
   SetOut(TruckState::MoveToTarget, *targetPath);
+  ChooseStand();
   return true;
+}
+
+/// The end of the way, or the nearest place before it that no other truck has taken.
+void TruckScript::ChooseStand() {
+  const float length = targetPath->Length();
+  for (_stopShort = 0; _stopShort < length; _stopShort += kStandStep) {
+    if (IsFreeToStand(targetPath->BeforeEnd(_stopShort))) break;
+  }
+  _stand = targetPath->BeforeEnd(_stopShort);
+}
+
+bool TruckScript::IsFreeToStand(Vec3 place) const {
+  return std::ranges::none_of(MachineManagers::Instance()->loaderTruckList, [&](const auto& other) {
+    if (other.Get() == this || !other->IsActive() || !other->_stand) return false;
+    const Vec3 apart = glm::abs(*other->_stand - place);
+    return apart.x < kStandingApart.x && apart.z < kStandingApart.y;
+  });
 }
 
 Routine TruckScript::SendBricks() {
@@ -148,10 +176,13 @@ Routine TruckScript::SendBricks() {
   }
 
   PatchesActive(false);
+  _stand.reset();
   for (const auto& piece : meshes) piece->visible = true;
   tipping.Kill();
   backPart->SetLocalRotation(kNoRotation);
-  SetOut(TruckState::BackToDefaultPosition, *targetReversePath);
+  // One that stopped short of its place joins the way back where it comes nearest.
+  const int firstWaypoint = _stopShort > 0 ? targetReversePath->NearestTo(Owner().Position()) : 0;
+  SetOut(TruckState::BackToDefaultPosition, *targetReversePath, firstWaypoint);
 }
 
 void TruckScript::ReturnToPit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Model.h"
@@ -70,11 +71,17 @@ class TruckScript : public engine::Component {
   engine::Routine Load();
   void LeaveLane();
   bool SetOutForCity();
+  void ChooseStand();
+  bool IsFreeToStand(engine::Vec3 place) const;
   engine::Routine SendBricks();
   void ReturnToPit();
 
   PathFollower _follower{*this};
   Delivery _delivery;
+  /// Where it will unload, kept from setting out until the load is sent.
+  std::optional<engine::Vec3> _stand;
+  /// How far before the end of the way there it stops, to keep clear of a truck that unloads there.
+  float _stopShort = 0;
 };
 
 }  // namespace pelvaro
