@@ -99,7 +99,7 @@ void InAppManager::RegisterAdFreePurchase(Pack pack) const {
     case Pack::VipSubscription: keys::IsVipSubscription.Set(1); break;
     case Pack::VipClub:
     case Pack::VipClubDiscounted: DataManager::IsVipClubPurchased.Set(1); break;
-    default: return;
+    default: break;  // Its state is applied all the same.
   }
   if (StoreAdFreeState()) {
     if (const auto& sdk = DravenorSdkManagerBase::Instance()) sdk->RemoveAllAds();
