@@ -19,9 +19,10 @@ namespace {
 
 constexpr float kGap = 14;
 constexpr float kWidth = 1060;
-/// The balances stay in view above the shop, and the banner below it.
+/// The balances stay in view above the shop. The banner is put away while the shop is open, so the shop
+/// reaches down to the bottom edge.
 constexpr float kTopMargin = 232;
-constexpr float kBottomMargin = 156;
+constexpr float kBottomMargin = 16;
 
 constexpr const char* kShelf = "shelf";
 
