@@ -21,6 +21,8 @@ struct ShownBox {
 
   /// On the canvas; empty when it is clipped away.
   Rect VisibleRect() const;
+  /// The part of `VisibleRect` in which its graphics paint something; empty when they paint nothing.
+  Rect PaintedRect() const;
   bool Contains(Vec2 canvasPoint) const;
 };
 
@@ -29,9 +31,15 @@ struct ShownBox {
 /// coordinates have their origin in its centre and y up.
 class Canvas : public Component {
  public:
-  /// The running canvases on the screen, or those in the world, from the back to the front.
+  /// The running canvases on the screen, or those in the world that show, from the back to the front.
   static std::vector<Canvas*> OnScreen();
+  /// The screens stand in front of the world, and words must not run into each other: a canvas in the world
+  /// that would meet what the screens paint does not show, nor one that would meet a nearer one. A `fleeting`
+  /// one gives way to every other but those like it, and one that the world may hide, which is a part of it,
+  /// gives way to none.
   static std::vector<Canvas*> InWorld(const Camera& camera);
+  /// Where the canvases on the screen paint, in pixels from the top left: a rectangle for each box.
+  static std::vector<Rect> ScreenCover();
   /// Both, for the main camera: the order in which a press meets them is the reverse.
   static std::vector<Canvas*> All();
 
@@ -44,6 +52,8 @@ class Canvas : public Component {
   Vec2 FromScreen(Vec2 screenPoint) const;
   Vec2 ToScreen(Vec2 canvasPoint) const;
   Rect ToScreen(const Rect& canvasRect) const;
+  /// In pixels from the top left, as `camera` sees it: the main one, unless another is given.
+  Rect ToScreen(const Rect& canvasRect, const Camera* camera) const;
   /// To clip space; a canvas in the world needs the camera that sees it.
   Mat4 ToClip(const Camera* camera) const;
   float PixelsPerUnit() const;
@@ -58,12 +68,16 @@ class Canvas : public Component {
   bool facesCamera = true;
   /// Otherwise it shows through whatever stands before it.
   bool hiddenByWorld = false;
+  /// In the world, it comes and goes in a moment, such as an amount that flies up.
+  bool fleeting = false;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   Mat4 ToWorld(const Camera& camera) const;
+  /// In pixels, all that it paints; empty when it paints nothing.
+  Rect PaintedOnScreen(const Camera& camera) const;
 
   std::uint64_t _enabledAs = 0;
 };
