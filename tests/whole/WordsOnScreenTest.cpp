@@ -43,12 +43,12 @@ class WordsOnScreen : public GameTest {
     return IsMainScreen() && LayerManager::Instance()->cameraController->mobileTouchCamera->IsEnabled();
   }
   static Vec2 CentreOf(const Rect& rect) { return rect.Centre(); }
-  /// Where the control of that name is on the screen.
-  static Rect ControlRect(std::string_view name) {
-    for (const Seen& control : ReachableControls()) {
-      if (control.name == name) return control.rect;
+  /// Where the words of that label are on the screen.
+  static Rect TextRect(std::string_view name) {
+    for (const Seen& text : VisibleTexts()) {
+      if (text.name == name) return text.rect;
     }
-    throw std::runtime_error(fmt::format("no control {}", name));
+    throw std::runtime_error(fmt::format("no label {}", name));
   }
 };
 
@@ -88,10 +88,11 @@ TEST_F(WordsOnScreen, AWordOfTheWorldUnderTheScreensIsNeitherShownNorListed) {
     Autoplay(*this, 1);
   ASSERT_TRUE(CanPan());
 
-  // The ground follows the finger, and the badge above it nearly so: it comes to lie under the piggy bank.
+  // The ground follows the finger, and the badge above it nearly so: it comes to lie across the piggy bank's
+  // count.
   Look("badge-free");
   const Rect badge = InWorld(VisibleTexts(), "digManagerCanvas").front()->rect;
-  const Vec2 shift = CentreOf(ControlRect("piggyBank")) - CentreOf(badge);
+  const Vec2 shift = CentreOf(TextRect("piggyBankTotalCoins")) - CentreOf(badge);
   const Vec2 start = Screen::Current().size * Vec2{0.5f, 0.55f};
   Drag(start, start + shift, 1.5);
   Wait(0.5);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/PointerRouter.h"
@@ -22,12 +24,8 @@ class CanvasesInTheWorld : public EngineTest {
     AddPlate(canvas, "plate", {kInk, 20});
     return canvas;
   }
-  /// A plate on the screen, as large as the one in the world, over where it stands.
-  Plate& Cover(Vec2 where, Color color = kInk) {
-    const Vec3 onScreen = camera.WorldToScreen({where.x, 1, where.y});
-    const Vec2 centre = screen.FromScreen(Vec2{onScreen});
-    return AddPlate(screen, "cover", {color, 20}).At(centre.x, centre.y).Sized(200, 100);
-  }
+  /// Where on the screen's canvas a canvas in the world stands.
+  Vec2 Over(Vec2 where) const { return screen.FromScreen(Vec2{camera.WorldToScreen({where.x, 1, where.y})}); }
   std::vector<std::string> Shown() const {
     std::vector<std::string> names;
     for (const Canvas* canvas : Canvas::InWorld(camera)) names.push_back(canvas->Owner().Name());
@@ -39,26 +37,39 @@ class CanvasesInTheWorld : public EngineTest {
   Canvas& screen = AddCanvas(root, "screen");
 };
 
-TEST_F(CanvasesInTheWorld, WhatTheScreensPaintOverHidesThemAndCannotBePressedThere) {
+TEST_F(CanvasesInTheWorld, AWordOfTheScreensHidesThemAndTheyCannotBePressedThere) {
   Put("alone", {-6, 0});
   Canvas& under = Put("under", {6, 0});
   Button& button = AddButton(under, "button");
-  Plate& cover = Cover({6, 0});
+  const Vec2 over = Over({6, 0});
+  Label& cover = AddLabel(screen, "cover", "Over", {.color = kInk}).At(over.x, over.y).Sized(200, 100);
   Frames();
   EXPECT_THAT(Shown(), ElementsAreArray({"alone"}));
-
-  // The plate takes no presses: with it, nothing can be pressed there.
+  // The word takes no presses: with it, nothing can be pressed there.
   const Vec2 onButton{camera.WorldToScreen({6, 1, 0})};
   EXPECT_EQ(PointerRouter::BoxAt(onButton), nullptr);
+
   cover.Owner().SetActive(false);
   EXPECT_EQ(PointerRouter::BoxAt(onButton), &button.Owner().Get<Box>());
   EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"}));
 
   cover.Owner().SetActive(true);
-  cover.Owner().Get<Box>().opacity = 0;
-  EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"})) << "what paints nothing covers nothing";
-  cover.Owner().Get<Box>().opacity = 1;
-  cover.color = kClear;
+  for (const auto& [story, unsay] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"a word that is not there", [&] { cover.SetText(""); }},
+           {"a clear one", [&] { cover.color = kClear; }},
+           {"one in a box that has faded out", [&] { cover.Owner().Get<Box>().opacity = 0; }},
+       }) {
+    unsay();
+    EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"})) << story;
+    cover.SetText("Over");
+    cover.color = kInk;
+    cover.Owner().Get<Box>().opacity = 1;
+    EXPECT_THAT(Shown(), ElementsAreArray({"alone"}));
+  }
+  // A plate is drawn over it instead.
+  cover.Owner().Destroy();
+  AddPlate(screen, "plate", {kInk, 20}).At(over.x, over.y).Sized(200, 100);
+  Frames();
   EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"}));
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/controls/PointerRouter.h"
-#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace engine {
@@ -52,12 +52,12 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect ShownBox::VisibleRect() const { return BoundsOf(toCanvas, size).Within(window); }
 
-Rect ShownBox::PaintedRect() const {
+Rect ShownBox::PaintedRect(bool onlyWords) const {
   Rect painted;
   if (opacity <= 0) return painted;
   for (const auto& component : box->Owner().Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->Shows()) continue;
+    if (!graphic || !graphic->Shows() || (onlyWords && !dynamic_cast<const Label*>(graphic))) continue;
     const Rect covered = graphic->Covers(size);
     const Rect rect =
         BoundsOf(glm::translate(toCanvas, Vec3{covered.Centre(), 0}), covered.Size()).Within(window);
@@ -116,7 +116,7 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
     return std::tuple{!canvas->hiddenByWorld, canvas->fleeting, depthOf(canvas), canvas->_enabledAs};
   });
-  const std::vector<Rect> cover = ScreenCover();
+  const std::vector<Rect> cover = ScreenCover(true);
   struct Taken {
     Rect rect;
     bool fleeting = false;
@@ -141,11 +141,11 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   return canvases;
 }
 
-std::vector<Rect> Canvas::ScreenCover() {
+std::vector<Rect> Canvas::ScreenCover(bool onlyWords) {
   std::vector<Rect> cover;
   for (const Canvas* canvas : OnScreen()) {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
-      const Rect painted = shown.PaintedRect();
+      const Rect painted = shown.PaintedRect(onlyWords);
       if (!painted.IsEmpty()) cover.push_back(canvas->ToScreen(painted, nullptr));
     }
   }

@@ -21,8 +21,9 @@ struct ShownBox {
 
   /// On the canvas; empty when it is clipped away.
   Rect VisibleRect() const;
-  /// The part of `VisibleRect` in which its graphics paint something; empty when they paint nothing.
-  Rect PaintedRect() const;
+  /// The part of `VisibleRect` in which its graphics, or only its labels, paint something; empty when they
+  /// paint nothing.
+  Rect PaintedRect(bool onlyWords = false) const;
   bool Contains(Vec2 canvasPoint) const;
 };
 
@@ -34,12 +35,13 @@ class Canvas : public Component {
   /// The running canvases on the screen, or those in the world that show, from the back to the front.
   static std::vector<Canvas*> OnScreen();
   /// The screens stand in front of the world, and words must not run into each other: a canvas in the world
-  /// that would meet what the screens paint does not show, nor one that would meet a nearer one. A `fleeting`
-  /// one gives way to every other but those like it, and one that the world may hide, which is a part of it,
-  /// gives way to none.
+  /// that would meet the words of the screens does not show, nor one that would meet a nearer one. The rest
+  /// of what the screens paint is drawn over it. A `fleeting` one gives way to every other but those like it,
+  /// and one that the world may hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> InWorld(const Camera& camera);
-  /// Where the canvases on the screen paint, in pixels from the top left: a rectangle for each box.
-  static std::vector<Rect> ScreenCover();
+  /// Where the canvases on the screen paint, or only their words, in pixels from the top left: a rectangle
+  /// for each box.
+  static std::vector<Rect> ScreenCover(bool onlyWords = false);
   /// Both, for the main camera: the order in which a press meets them is the reverse.
   static std::vector<Canvas*> All();
 
