@@ -95,7 +95,8 @@ std::vector<Seen> VisibleTexts() {
     // Only its words, which a word of the world may not stand under, or another word meet.
     const Rect words = canvas.ToScreen(shown.PaintedRect());
     const auto covers = [&](const Rect& over) { return Meet(words, over); };
-    if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers))) return;
+    if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers)))
+      return;
     texts.push_back({object, object.Name(), label->Text(), words});
   });
   return texts;
