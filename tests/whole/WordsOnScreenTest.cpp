@@ -17,10 +17,6 @@ using namespace engine;
 
 constexpr double kMinute = 60;
 
-bool Meet(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 const Canvas& CanvasOf(const Seen& seen) { return *seen.object->FindAbove<Canvas>(); }
 
 /// The words listed in the world, by the name of their canvas.
@@ -68,7 +64,7 @@ TEST_F(WordsOnScreen, OnBusyMainScreensNoTwoListedWordsMeetButFlyingAmounts) {
         const Canvas& other = CanvasOf(texts[j]);
         // A screen lays out its own words.
         if (&canvas == &other || (canvas.fleeting && other.fleeting)) continue;
-        EXPECT_FALSE(Meet(texts[i].rect, texts[j].rect))
+        EXPECT_FALSE(texts[i].rect.Meets(texts[j].rect))
             << "at " << SecondsPlayed() << " s: \"" << texts[i].text << "\" of " << canvas.Owner().Name()
             << " meets \"" << texts[j].text << "\" of " << other.Owner().Name();
       }

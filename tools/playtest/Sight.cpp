@@ -80,10 +80,6 @@ void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBo
   }
 }
 
-bool Meet(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 }  // namespace
 
 std::vector<Seen> VisibleTexts() {
@@ -94,7 +90,7 @@ std::vector<Seen> VisibleTexts() {
     if (!label || !label->IsRunning() || !label->Shows() || label->Text().empty()) return;
     // Only its words, which a word of the world may not stand under, or another word meet.
     const Rect words = canvas.ToScreen(shown.PaintedRect());
-    const auto covers = [&](const Rect& over) { return Meet(words, over); };
+    const auto covers = [&](const Rect& over) { return words.Meets(over); };
     if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers)))
       return;
     texts.push_back({object, object.Name(), label->Text(), words});

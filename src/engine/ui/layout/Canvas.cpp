@@ -39,10 +39,6 @@ void Collect(const ShownBox& shown, std::vector<ShownBox>& all, std::vector<Show
   }
 }
 
-bool Meet(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
   return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
@@ -126,9 +122,9 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
     const Rect rect = canvas->PaintedOnScreen(camera);
     if (rect.IsEmpty()) return false;
     if (!canvas->hiddenByWorld) {
-      if (std::ranges::any_of(cover, [&](const Rect& over) { return Meet(rect, over); })) return true;
+      if (std::ranges::any_of(cover, [&](const Rect& over) { return rect.Meets(over); })) return true;
       if (std::ranges::any_of(taken, [&](const Taken& other) {
-            return !(canvas->fleeting && other.fleeting) && Meet(rect, other.rect);
+            return !(canvas->fleeting && other.fleeting) && rect.Meets(other.rect);
           }))
         return true;
     }

@@ -32,12 +32,12 @@ struct ShownBox {
 /// coordinates have their origin in its centre and y up.
 class Canvas : public Component {
  public:
-  /// The running canvases on the screen, or those in the world that show, from the back to the front.
+  /// The running canvases on the screen, or those in the world that show, from the back to the front. The
+  /// screens stand in front of the world, and words must not run into each other: of the canvases in the
+  /// world, one that would meet the words of the screens does not show, nor one that would meet a nearer one;
+  /// the rest of what the screens paint is drawn over them. A `fleeting` one gives way to every other but
+  /// those like it, and one that the world may hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> OnScreen();
-  /// The screens stand in front of the world, and words must not run into each other: a canvas in the world
-  /// that would meet the words of the screens does not show, nor one that would meet a nearer one. The rest
-  /// of what the screens paint is drawn over it. A `fleeting` one gives way to every other but those like it,
-  /// and one that the world may hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> InWorld(const Camera& camera);
   /// Where the canvases on the screen paint, or only their words, in pixels from the top left: a rectangle
   /// for each box.
