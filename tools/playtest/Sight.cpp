@@ -84,13 +84,13 @@ void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBo
 
 std::vector<Seen> VisibleTexts() {
   std::vector<Seen> texts;
-  const std::vector<Rect> cover = Canvas::ScreenCover();
+  const std::vector<Painted> cover = Canvas::ScreenCover();
   VisitVisible([&](Object& object, const Canvas& canvas, const ShownBox& shown, const Rect&) {
     const auto* label = object.Find<Label>();
     if (!label || !label->IsRunning() || !label->Shows() || label->Text().empty()) return;
     // Only its words, which a word of the world may not stand under, or another word meet.
     const Rect words = canvas.ToScreen(shown.PaintedRect());
-    const auto covers = [&](const Rect& over) { return words.Meets(over); };
+    const auto covers = [&](const Painted& over) { return words.Meets(over.all); };
     if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers)))
       return;
     texts.push_back({object, object.Name(), label->Text(), words});

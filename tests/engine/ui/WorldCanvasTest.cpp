@@ -66,11 +66,15 @@ TEST_F(CanvasesInTheWorld, AWordOfTheScreensHidesThemAndTheyCannotBePressedThere
     cover.Owner().Get<Box>().opacity = 1;
     EXPECT_THAT(Shown(), ElementsAreArray({"alone"}));
   }
-  // A plate is drawn over it instead.
+  // A plate is drawn over it instead, unless the plate would stand over its words.
   cover.Owner().Destroy();
-  AddPlate(screen, "plate", {kInk, 20}).At(over.x, over.y).Sized(200, 100);
+  AddPlate(screen, "plate", {kInk, 20}).At(over.x + 150, over.y).Sized(200, 100);
   Frames();
   EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"}));
+  Label& words = AddLabel(under, "words", "Here", {.size = 30, .color = kWhite}).Aligned(Align::Left);
+  EXPECT_THAT(Shown(), ElementsAreArray({"alone", "under"}));
+  words.Aligned(Align::Right);
+  EXPECT_THAT(Shown(), ElementsAreArray({"alone"}));
 }
 
 TEST_F(CanvasesInTheWorld, OfTwoThatMeetTheNearerShowsUnlessTheOtherIsAPartOfTheWorldOrFleeting) {

@@ -112,23 +112,25 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
     return std::tuple{!canvas->hiddenByWorld, canvas->fleeting, depthOf(canvas), canvas->_enabledAs};
   });
-  const std::vector<Rect> cover = ScreenCover(true);
+  const std::vector<Painted> cover = ScreenCover();
   struct Taken {
     Rect rect;
     bool fleeting = false;
   };
   std::vector<Taken> taken;
   std::erase_if(canvases, [&](const Canvas* canvas) {
-    const Rect rect = canvas->PaintedOnScreen(camera);
-    if (rect.IsEmpty()) return false;
+    const Painted painted = canvas->PaintedOnScreen(camera);
+    if (painted.all.IsEmpty()) return false;
     if (!canvas->hiddenByWorld) {
-      if (std::ranges::any_of(cover, [&](const Rect& over) { return rect.Meets(over); })) return true;
-      if (std::ranges::any_of(taken, [&](const Taken& other) {
-            return !(canvas->fleeting && other.fleeting) && rect.Meets(other.rect);
-          }))
-        return true;
+      const auto under = [&](const Painted& over) {
+        return painted.all.Meets(over.words) || painted.words.Meets(over.all);
+      };
+      const auto crowds = [&](const Taken& other) {
+        return !(canvas->fleeting && other.fleeting) && painted.all.Meets(other.rect);
+      };
+      if (std::ranges::any_of(cover, under) || std::ranges::any_of(taken, crowds)) return true;
     }
-    taken.push_back({rect, canvas->fleeting});
+    taken.push_back({painted.all, canvas->fleeting});
     return false;
   });
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
@@ -137,21 +139,29 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   return canvases;
 }
 
-std::vector<Rect> Canvas::ScreenCover(bool onlyWords) {
-  std::vector<Rect> cover;
+std::vector<Painted> Canvas::ScreenCover() {
+  std::vector<Painted> cover;
   for (const Canvas* canvas : OnScreen()) {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
-      const Rect painted = shown.PaintedRect(onlyWords);
-      if (!painted.IsEmpty()) cover.push_back(canvas->ToScreen(painted, nullptr));
+      const Rect all = shown.PaintedRect();
+      if (all.IsEmpty()) continue;
+      const Rect words = shown.PaintedRect(true);
+      cover.push_back({canvas->ToScreen(all), words.IsEmpty() ? words : canvas->ToScreen(words)});
     }
   }
   return cover;
 }
 
-Rect Canvas::PaintedOnScreen(const Camera& camera) const {
-  Rect painted;
-  for (const ShownBox& shown : ShownBoxes()) painted = Union(painted, shown.PaintedRect());
-  return painted.IsEmpty() ? painted : ToScreen(painted, &camera);
+Painted Canvas::PaintedOnScreen(const Camera& camera) const {
+  Painted painted;
+  for (const ShownBox& shown : ShownBoxes()) {
+    painted.all = Union(painted.all, shown.PaintedRect());
+    painted.words = Union(painted.words, shown.PaintedRect(true));
+  }
+  for (Rect* rect : {&painted.all, &painted.words}) {
+    if (!rect->IsEmpty()) *rect = ToScreen(*rect, &camera);
+  }
+  return painted;
 }
 
 std::vector<Canvas*> Canvas::All() {

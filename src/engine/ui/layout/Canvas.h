@@ -27,6 +27,12 @@ struct ShownBox {
   bool Contains(Vec2 canvasPoint) const;
 };
 
+/// Where something paints, and apart where its words are; each is empty when there is none.
+struct Painted {
+  Rect all;
+  Rect words;
+};
+
 /// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in
 /// one direction to fill a window of another shape. A disabled canvas is neither drawn nor hit. Its own
 /// coordinates have their origin in its centre and y up.
@@ -34,14 +40,14 @@ class Canvas : public Component {
  public:
   /// The running canvases on the screen, or those in the world that show, from the back to the front. The
   /// screens stand in front of the world, and words must not run into each other: of the canvases in the
-  /// world, one that would meet the words of the screens does not show, nor one that would meet a nearer one;
-  /// the rest of what the screens paint is drawn over them. A `fleeting` one gives way to every other but
-  /// those like it, and one that the world may hide, which is a part of it, gives way to none.
+  /// world, one that would meet the words of the screens does not show, nor one whose words would meet
+  /// anything that they paint, nor one that would meet a nearer one. The rest of what the screens paint is
+  /// drawn over them. A `fleeting` one gives way to every other but those like it, and one that the world may
+  /// hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> OnScreen();
   static std::vector<Canvas*> InWorld(const Camera& camera);
-  /// Where the canvases on the screen paint, or only their words, in pixels from the top left: a rectangle
-  /// for each box.
-  static std::vector<Rect> ScreenCover(bool onlyWords = false);
+  /// Where the canvases on the screen paint, in pixels from the top left: one for each box.
+  static std::vector<Painted> ScreenCover();
   /// Both, for the main camera: the order in which a press meets them is the reverse.
   static std::vector<Canvas*> All();
 
@@ -78,8 +84,8 @@ class Canvas : public Component {
   void OnDisable() override;
 
   Mat4 ToWorld(const Camera& camera) const;
-  /// In pixels, all that it paints; empty when it paints nothing.
-  Rect PaintedOnScreen(const Camera& camera) const;
+  /// In pixels, all that it paints.
+  Painted PaintedOnScreen(const Camera& camera) const;
 
   std::uint64_t _enabledAs = 0;
 };
