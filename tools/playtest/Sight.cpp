@@ -1,5 +1,7 @@
 #include "playtest/Sight.h"
 
+#include <algorithm>
+
 #include "engine/input/Pressable.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Scenes.h"
@@ -68,12 +70,12 @@ void CollectActive(const Object& parent, std::string_view path, std::vector<Obje
   }
 }
 
-void VisitVisible(const std::function<void(Object&, const Rect&)>& visit) {
+void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBox&, const Rect&)>& visit) {
   for (const Canvas* canvas : Canvas::All()) {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
       if (shown.VisibleRect().IsEmpty() || shown.opacity <= 0) continue;
       const Rect rect = canvas->ToScreen(shown.VisibleRect());
-      if (!rect.Within(WholeScreen()).IsEmpty()) visit(shown.box->Owner(), rect);
+      if (!rect.Within(WholeScreen()).IsEmpty()) visit(shown.box->Owner(), *canvas, shown, rect);
     }
   }
 }
@@ -82,18 +84,23 @@ void VisitVisible(const std::function<void(Object&, const Rect&)>& visit) {
 
 std::vector<Seen> VisibleTexts() {
   std::vector<Seen> texts;
-  VisitVisible([&](Object& object, const Rect& rect) {
+  const std::vector<Painted> cover = Canvas::ScreenCover();
+  VisitVisible([&](Object& object, const Canvas& canvas, const ShownBox& shown, const Rect&) {
     const auto* label = object.Find<Label>();
-    if (label && label->IsRunning() && label->color.a > 0 && !label->Text().empty()) {
-      texts.push_back({object, object.Name(), label->Text(), rect});
-    }
+    if (!label || !label->IsRunning() || !label->Shows() || label->Text().empty()) return;
+    // Only its words, which a word of the world may not stand under, or another word meet.
+    const Rect words = canvas.ToScreen(shown.PaintedRect());
+    const auto covers = [&](const Painted& over) { return words.Meets(over.all); };
+    if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers)))
+      return;
+    texts.push_back({object, object.Name(), label->Text(), words});
   });
   return texts;
 }
 
 std::vector<Seen> ReachableControls() {
   std::vector<Seen> controls;
-  VisitVisible([&](Object& object, const Rect& rect) {
+  VisitVisible([&](Object& object, const Canvas&, const ShownBox&, const Rect& rect) {
     const auto* control = object.Find<Control>();
     if (control && !object.Find<ScrollView>() && PressPoint(object)) {
       controls.push_back({object, object.Name(), TextWithin(object), rect, control->IsUsable()});

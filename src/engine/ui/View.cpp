@@ -17,7 +17,12 @@ constexpr float kOverhang = 60;
 
 View::View() {
   _renderer.overlay = [this](const Camera& camera, Renderer::Over over) {
-    std::vector<Canvas*> canvases = Canvas::InWorld(camera);
+    // Each camera is asked twice, and which canvases show is the same both times.
+    if (_shownFor != &camera) {
+      _shownFor = &camera;
+      _shownInWorld = Canvas::InWorld(camera);
+    }
+    std::vector<Canvas*> canvases = _shownInWorld;
     std::erase_if(canvases, [&](const Canvas* canvas) {
       return canvas->hiddenByWorld != (over == Renderer::Over::World);
     });
@@ -31,6 +36,7 @@ View::View() {
 void View::Draw() {
   const glm::ivec2 size = Screen::Current().size;
   _screenDrawn = false;
+  _shownFor = nullptr;
   _renderer.Draw(size.x, size.y);
   DrawScreen();
   _painter.LayKept();

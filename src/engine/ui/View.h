@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 /// Draws all that the running app shows: the world, the screens in it and the screens over it.
@@ -28,6 +29,9 @@ class View {
   Renderer _renderer;
   Painter _painter;
   bool _screenDrawn = false;
+  /// The canvases in the world that show to the camera drawn last.
+  const Camera* _shownFor = nullptr;
+  std::vector<Canvas*> _shownInWorld;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/particles/ParticleEmitter.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/construction/BuildableChunks.h"
 #include "game/world/effects/TextMovement.h"
 #include "scenes/city/StoneModels.h"
@@ -38,6 +39,7 @@ void BuildEarningText(Object& object) {
   Label& label =
       AddWorldText(*text.targetToMove, "earningText", "", {.size = 112, .outline = kWhite}, {1100, 220});
   label.WithIcon("coin").Owner().SetLocalPosition(kUp * kAboveMachine);
+  label.Owner().Get<Canvas>().fleeting = true;
   text.earningText = label;
   label.Owner().Add<FloatingText>(TextMovement::kSeconds);
 }

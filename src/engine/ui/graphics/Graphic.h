@@ -19,6 +19,10 @@ class Graphic : public Component {
 
   /// Paints the filled share.
   virtual void Draw(Painter& painter, Vec2 size) const;
+  /// Whether it paints anything that can be seen, at full opacity of its box.
+  virtual bool Shows() const { return IsEnabled() && color.a > 0 && _fill > 0; }
+  /// The part of its box of `size` that it paints, in the box's coordinates.
+  virtual Rect Covers(Vec2 size) const { return Rect::Around(Vec2{0}, size); }
 
   Color color;
   FillFrom fillFrom = FillFrom::Left;

@@ -15,6 +15,8 @@ class Image : public Graphic, public Placeable<Image> {
     return *this;
   }
 
+  bool Shows() const override { return Graphic::Shows() && !sprite.empty(); }
+
   Sprite sprite;
   /// Fills the whole box, whatever its shape.
   bool stretch = false;

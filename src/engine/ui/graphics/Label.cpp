@@ -96,6 +96,17 @@ const Label::Fit& Label::Fitted(Vec2 room) const {
   }
 }
 
+Rect Label::Covers(Vec2 size) const {
+  size -= 2.0f * margin;
+  const Fit& fit = Fitted(size);
+  const float iconRoom = fit.withIcon ? kIconRoom * fit.size : 0;
+  const float width = iconRoom + fit.block.width * fit.size;
+  const float left = -size.x / 2 + (size.x - width) * Share(align);
+  const float height = std::max(fit.block.Height(), fit.withIcon ? kIconSide : 0.0f) * fit.size;
+  const float outline = style.outline.a > 0 ? (kOutlineWidth + kOutlineDrop) * fit.size : 0;
+  return {Vec2{left, -height / 2} - outline, Vec2{left + width, height / 2} + outline};
+}
+
 void Label::Paint(Painter& painter, Vec2 size) const {
   size -= 2.0f * margin;
   const Fit& fit = Fitted(size);

@@ -30,6 +30,9 @@ class Label : public Graphic, public Placeable<Label> {
   }
 
   std::string Text() const { return _caption.Text(); }
+  bool Shows() const override { return Graphic::Shows() && (!Text().empty() || !icon.empty()); }
+  /// Its words and icon, with their outline.
+  Rect Covers(Vec2 size) const override;
   void SetText(Caption caption) { _caption = std::move(caption); }
 
   Label& Aligned(Align alignment);

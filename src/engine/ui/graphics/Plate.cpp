@@ -24,6 +24,11 @@ void Plate::Draw(Painter& painter, Vec2 size) const {
   PaintIn(painter, {-size / 2.0f, {Lerp(least, size.x, Fill()) - size.x / 2, size.y / 2}});
 }
 
+bool Plate::Shows() const {
+  const bool outlined = style.outline > 0 && (style.outlineColor == kClear || style.outlineColor.a > 0);
+  return IsEnabled() && Fill() > 0 && (color.a > 0 || outlined);
+}
+
 void Plate::Paint(Painter& painter, Vec2 size) const { PaintIn(painter, Rect::Around(Vec2{0}, size)); }
 
 void Plate::PaintIn(Painter& painter, Rect rect) const {

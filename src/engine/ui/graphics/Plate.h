@@ -29,6 +29,7 @@ class Plate : public Graphic, public Placeable<Plate> {
   explicit Plate(const PlateStyle& style) : style(style) { color = style.color; }
 
   void Draw(Painter& painter, Vec2 size) const override;
+  bool Shows() const override;
 
   /// Its colour is only the first: change `color`.
   PlateStyle style;

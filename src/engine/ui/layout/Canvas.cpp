@@ -1,12 +1,14 @@
 #include "engine/ui/layout/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ActiveSet.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/controls/PointerRouter.h"
+#include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace engine {
@@ -37,9 +39,28 @@ void Collect(const ShownBox& shown, std::vector<ShownBox>& all, std::vector<Show
   }
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 }  // namespace
 
 Rect ShownBox::VisibleRect() const { return BoundsOf(toCanvas, size).Within(window); }
+
+Rect ShownBox::PaintedRect(bool onlyWords) const {
+  Rect painted;
+  if (opacity <= 0) return painted;
+  for (const auto& component : box->Owner().Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->Shows() || (onlyWords && !dynamic_cast<const Label*>(graphic))) continue;
+    const Rect covered = graphic->Covers(size);
+    const Rect rect =
+        BoundsOf(glm::translate(toCanvas, Vec3{covered.Centre(), 0}), covered.Size()).Within(window);
+    if (!rect.IsEmpty()) painted = Union(painted, rect);
+  }
+  return painted;
+}
 
 bool ShownBox::Contains(Vec2 canvasPoint) const {
   if (!VisibleRect().Contains(canvasPoint)) return false;
@@ -87,10 +108,60 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   std::erase_if(canvases, [&](const Canvas* canvas) {
     return !canvas->inWorld || !camera.Sees(canvas->Owner().Layer()) || depthOf(canvas) <= 0;
   });
+  // Those that never give way first, then the nearer before the farther.
+  std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
+    return std::tuple{!canvas->hiddenByWorld, canvas->fleeting, depthOf(canvas), canvas->_enabledAs};
+  });
+  const std::vector<Painted> cover = ScreenCover();
+  struct Taken {
+    Rect rect;
+    bool fleeting = false;
+  };
+  std::vector<Taken> taken;
+  std::erase_if(canvases, [&](const Canvas* canvas) {
+    const Painted painted = canvas->PaintedOnScreen(camera);
+    if (painted.all.IsEmpty()) return false;
+    if (!canvas->hiddenByWorld) {
+      const auto under = [&](const Painted& over) {
+        return painted.all.Meets(over.words) || painted.words.Meets(over.all);
+      };
+      const auto crowds = [&](const Taken& other) {
+        return !(canvas->fleeting && other.fleeting) && painted.all.Meets(other.rect);
+      };
+      if (std::ranges::any_of(cover, under) || std::ranges::any_of(taken, crowds)) return true;
+    }
+    taken.push_back({painted.all, canvas->fleeting});
+    return false;
+  });
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
     return std::tuple{!canvas->hiddenByWorld, canvas->order, -depthOf(canvas), canvas->_enabledAs};
   });
   return canvases;
+}
+
+std::vector<Painted> Canvas::ScreenCover() {
+  std::vector<Painted> cover;
+  for (const Canvas* canvas : OnScreen()) {
+    for (const ShownBox& shown : canvas->ShownBoxes()) {
+      const Rect all = shown.PaintedRect();
+      if (all.IsEmpty()) continue;
+      const Rect words = shown.PaintedRect(true);
+      cover.push_back({canvas->ToScreen(all), words.IsEmpty() ? words : canvas->ToScreen(words)});
+    }
+  }
+  return cover;
+}
+
+Painted Canvas::PaintedOnScreen(const Camera& camera) const {
+  Painted painted;
+  for (const ShownBox& shown : ShownBoxes()) {
+    painted.all = Union(painted.all, shown.PaintedRect());
+    painted.words = Union(painted.words, shown.PaintedRect(true));
+  }
+  for (Rect* rect : {&painted.all, &painted.words}) {
+    if (!rect->IsEmpty()) *rect = ToScreen(*rect, &camera);
+  }
+  return painted;
 }
 
 std::vector<Canvas*> Canvas::All() {
@@ -135,16 +206,20 @@ Mat4 Canvas::ToClip(const Camera* camera) const {
   return camera ? camera->ViewProjection() * ToWorld(*camera) : Mat4{1};
 }
 
-Vec2 Canvas::ToScreen(Vec2 canvasPoint) const {
-  const Vec4 clip = ToClip(Camera::Main()) * Vec4{canvasPoint, 0, 1};
-  return (Vec2{clip.x, -clip.y} / clip.w + 1.0f) / 2.0f * Screen::Current().size;
-}
+Vec2 Canvas::ToScreen(Vec2 canvasPoint) const { return ToScreen({canvasPoint, canvasPoint}, nullptr).min; }
 
-Rect Canvas::ToScreen(const Rect& canvasRect) const {
-  Rect rect{ToScreen(canvasRect.min), ToScreen(canvasRect.min)};
-  for (const Vec2& corner :
-       {canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y}, Vec2{canvasRect.max.x, canvasRect.min.y}}) {
-    const Vec2 point = ToScreen(corner);
+Rect Canvas::ToScreen(const Rect& canvasRect) const { return ToScreen(canvasRect, nullptr); }
+
+Rect Canvas::ToScreen(const Rect& canvasRect, const Camera* camera) const {
+  const Mat4 toClip = ToClip(camera ? camera : Camera::Main());
+  const Vec2 size = Screen::Current().size;
+  Rect rect{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  for (const Vec2& corner : {canvasRect.min, canvasRect.max, Vec2{canvasRect.min.x, canvasRect.max.y},
+                             Vec2{canvasRect.max.x, canvasRect.min.y}}) {
+    const Vec4 clip = toClip * Vec4{corner, 0, 1};
+    // Behind the eye a corner may show anywhere.
+    if (clip.w <= 0) return {Vec2{0}, size};
+    const Vec2 point = (Vec2{clip.x, -clip.y} / clip.w + 1.0f) / 2.0f * size;
     rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
   }
   return rect;

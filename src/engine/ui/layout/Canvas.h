@@ -21,7 +21,16 @@ struct ShownBox {
 
   /// On the canvas; empty when it is clipped away.
   Rect VisibleRect() const;
+  /// The part of `VisibleRect` in which its graphics, or only its labels, paint something; empty when they
+  /// paint nothing.
+  Rect PaintedRect(bool onlyWords = false) const;
   bool Contains(Vec2 canvasPoint) const;
+};
+
+/// Where something paints, and apart where its words are; each is empty when there is none.
+struct Painted {
+  Rect all;
+  Rect words;
 };
 
 /// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in
@@ -29,9 +38,16 @@ struct ShownBox {
 /// coordinates have their origin in its centre and y up.
 class Canvas : public Component {
  public:
-  /// The running canvases on the screen, or those in the world, from the back to the front.
+  /// The running canvases on the screen, or those in the world that show, from the back to the front. The
+  /// screens stand in front of the world, and words must not run into each other: of the canvases in the
+  /// world, one that would meet the words of the screens does not show, nor one whose words would meet
+  /// anything that they paint, nor one that would meet a nearer one. The rest of what the screens paint is
+  /// drawn over them. A `fleeting` one gives way to every other but those like it, and one that the world may
+  /// hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> OnScreen();
   static std::vector<Canvas*> InWorld(const Camera& camera);
+  /// Where the canvases on the screen paint, in pixels from the top left: one for each box.
+  static std::vector<Painted> ScreenCover();
   /// Both, for the main camera: the order in which a press meets them is the reverse.
   static std::vector<Canvas*> All();
 
@@ -44,6 +60,8 @@ class Canvas : public Component {
   Vec2 FromScreen(Vec2 screenPoint) const;
   Vec2 ToScreen(Vec2 canvasPoint) const;
   Rect ToScreen(const Rect& canvasRect) const;
+  /// In pixels from the top left, as `camera` sees it: the main one, unless another is given.
+  Rect ToScreen(const Rect& canvasRect, const Camera* camera) const;
   /// To clip space; a canvas in the world needs the camera that sees it.
   Mat4 ToClip(const Camera* camera) const;
   float PixelsPerUnit() const;
@@ -58,12 +76,16 @@ class Canvas : public Component {
   bool facesCamera = true;
   /// Otherwise it shows through whatever stands before it.
   bool hiddenByWorld = false;
+  /// In the world, it comes and goes in a moment, such as an amount that flies up.
+  bool fleeting = false;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   Mat4 ToWorld(const Camera& camera) const;
+  /// In pixels, all that it paints.
+  Painted PaintedOnScreen(const Camera& camera) const;
 
   std::uint64_t _enabledAs = 0;
 };
