@@ -15,6 +15,8 @@ struct Shown {
 
 }  // namespace
 
+bool BannerHandler::IsCovering() { return engine::Slot<Shown>().panels > 0; }
+
 void BannerHandler::SetBottomButtonPosition(const engine::Box* target) const {
   if (!bottomButtons || !target)
     return engine::Log::Warning("Bottom buttons or position references are not assigned!");

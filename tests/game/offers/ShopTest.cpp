@@ -174,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Panels, BannerUnderAPanel,
                          }),
                          [](const auto& info) { return info.param.look; });
 
+TEST_F(Shopping, ABannerThatArrivesUnderAnOpenShopWaitsForItToClose) {
+  EnterGame();
+  ASSERT_FALSE(IsShowing("testBanner"));
+  TapAndWait("storeButton");
+  Wait(20);
+  EXPECT_FALSE(IsShowing("testBanner"));
+  Tap("closeButton");
+  EXPECT_TRUE(WaitUntil([] { return IsShowing("testBanner"); }, 2));
+}
+
 /// True when the time passes with the app closed, false when it stays open in the background.
 class LimitedOffers : public Shopping, public testing::WithParamInterface<bool> {
  protected:

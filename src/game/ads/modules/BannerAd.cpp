@@ -1,6 +1,7 @@
 #include "game/ads/modules/BannerAd.h"
 
 #include "engine/scene/Slot.h"
+#include "game/ads/BannerHandler.h"
 #include "game/ads/modules/AdText.h"
 #include "game/core/DataManager.h"
 #include "game/sdk/SDKLogs.h"
@@ -28,7 +29,8 @@ void BannerAd::Init(const std::string& bannerAdId) {
     max.SetViewBackground(
         bannerAdId, settings.bannerColor == BannerColor::Black ? AdBackground::Black : AdBackground::White);
   }
-  ShowBannerAd();
+  // A panel open now brings the banner in when it closes.
+  if (!BannerHandler::IsCovering()) ShowBannerAd();
 }
 
 void BannerAd::ShowBannerAd() const {
