@@ -109,6 +109,20 @@ TEST_F(AbTesting, TheShippedFileCarriesEveryDefaultAndIsFetchedAtEveryLaunch) {
   EXPECT_EQ(requests, 2);
 }
 
+TEST_F(AbTesting, ANegativeTimeBetweenAppOpenAdsIsUnusable) {
+  json file = ShippedFile();
+  file["defaultValues"]["app_open_ad_frequency"] = -30;
+  Serve(Sending(file.dump()));
+  Load();
+  EXPECT_EQ(Preferences::App_Open_Ad_Frequency.Get(), 0);
+  EXPECT_TRUE(Log::Contains("\"app_open_ad_frequency\" is unusable"));
+
+  file["defaultValues"]["app_open_ad_frequency"] = 30;
+  Serve(Sending(file.dump()));
+  Load();
+  EXPECT_EQ(Preferences::App_Open_Ad_Frequency.Get(), 30);
+}
+
 TEST_F(AbTesting, PlayersAreDrawnIntoTheCasesByWeightAndOnlyOnce) {
   json file = ShippedFile();
   file["defaultValues"]["abTestUsers"] = 80;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/scene/Log.h"
 #include "game/analytics/JsonMembers.h"
 #include "game/core/Tunables.h"
 
@@ -28,6 +29,11 @@ void ReadValues(const json& record, bool (Tunable::*belongs)() const, TunedValue
     if ((tunable.*belongs)()) values.byKey[tunable.key] = ReadTunable(record, tunable);
   }
   ReadMember(record, "app_open_ad_frequency", values.app_open_ad_frequency);
+  // A time between ads: below zero it would mean none at all.
+  if (values.app_open_ad_frequency < 0) {
+    engine::Log::Warning("The value given for \"app_open_ad_frequency\" is unusable; using its default.");
+    values.app_open_ad_frequency = 0;
+  }
   ReadMember(record, "is_toggle_ads", values.is_toggle_ads);
 }
 
