@@ -3,12 +3,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/layout/Canvas.h"
+#include "game/ads/VeskoAdsManager.h"
 #include "game/core/GameManager.h"
 #include "game/screens/GamePlayGui.h"
 #include "game/world/CameraController.h"
 #include "game/world/layers/LayerManager.h"
 #include "playtest/Bot.h"
 #include "support/GameTest.h"
+#include "support/Playing.h"
 
 namespace pelvaro {
 namespace {
@@ -24,6 +26,29 @@ std::vector<const Seen*> InWorld(const std::vector<Seen>& texts, std::string_vie
   std::vector<const Seen*> found;
   for (const Seen& seen : texts) {
     if (CanvasOf(seen).inWorld && CanvasOf(seen).Owner().Name() == canvas) found.push_back(&seen);
+  }
+  return found;
+}
+
+bool IsBelow(const Object& object, std::string_view name) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->Name() == name) return true;
+  }
+  return false;
+}
+
+/// Whether one of `seen` is that object or lies below it.
+bool Lists(const std::vector<Seen>& seen, std::string_view name) {
+  return std::ranges::any_of(seen, [&](const Seen& one) { return IsBelow(*one.object, name); });
+}
+
+/// Every two listed words of different labels that meet.
+std::vector<std::string> Collisions(const std::vector<Seen>& texts) {
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      if (texts[i].rect.Meets(texts[j].rect)) found.push_back(texts[i].text + " / " + texts[j].text);
+    }
   }
   return found;
 }
@@ -102,6 +127,87 @@ TEST_F(WordsOnScreen, AWordOfTheWorldUnderTheScreensIsNeitherShownNorListed) {
   Wait(0.5);
   Look("badge-free-again");
   EXPECT_FALSE(InWorld(VisibleTexts(), "digManagerCanvas").empty());
+}
+
+TEST_F(WordsOnScreen, TheWelcomeCardHidesTheGoalBehindItButNotTheMainScreenUnderItsDimmer) {
+  Launch();
+  ASSERT_TRUE(WaitUntil(
+      [this] {
+        Autoplay(*this, 0.5);
+        return IsShowing("welcomePanel/words");
+      },
+      60));
+  // The goal comes in behind the card a moment later.
+  Wait(2.5);
+  Look("welcome-over-the-goal");
+  ASSERT_TRUE(IsShowing("welcomePanel/words") && IsShowing("tabText"));
+  const std::vector<Seen> texts = VisibleTexts();
+  EXPECT_THAT(Collisions(texts), testing::IsEmpty());
+  EXPECT_FALSE(Lists(texts, "tabText"));
+  for (const char* name : {"greeting", "totalMoney", "employeeSpeedPriceText"})
+    EXPECT_TRUE(Lists(texts, name)) << name;
+}
+
+class WordsUnderPanels : public Playing {};
+
+TEST_F(WordsUnderPanels, AFullScreenPanelOrAdLeavesNothingBehindItToReadOrHit) {
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"vipSubscriptionPanel",
+       [this] {
+         Tap("settingsButton");
+         Wait(1);
+         Tap("settingsVipButton");
+       }},
+      {"testAd",
+       [this] {
+         WaitForVideo();
+         VeskoAdsManager::Instance()->ShowRewardedVideo({});
+       }},
+  };
+  Tune("is_vip_subscription_active", 1);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.screen);
+    EnterGame();
+    Wait(2);
+    // The cards of the upgrades are in sight at first.
+    ASSERT_TRUE(std::ranges::any_of(VisibleTexts(), [](const Seen& seen) { return seen.name == "title"; }));
+    test.open();
+    Wait(2);
+    ASSERT_TRUE(IsShowing(test.screen));
+    Look(std::string("covered-by-") + test.screen);
+    const std::vector<Seen> texts = VisibleTexts(), controls = ReachableControls();
+    EXPECT_FALSE(texts.empty());
+    for (const Seen& seen : texts)
+      EXPECT_TRUE(IsBelow(*seen.object, test.screen)) << seen.name << " " << seen.text;
+    EXPECT_FALSE(controls.empty());
+    for (const Seen& seen : controls) EXPECT_TRUE(IsBelow(*seen.object, test.screen)) << seen.name;
+    Quit();
+  }
+}
+
+TEST_F(WordsUnderPanels, TheLevelUpCardHidesTheVideoOffersOfTheUpgradesButNotWhatShowsAroundIt) {
+  Preset("CurrentLevel", 4);
+  Preset("LevelFillBarProgress", 1.0f);
+  EnterGame();
+  // Out of reach, each upgrade offers a video instead, just where the card will stand.
+  Economy().currentEmployeeCountPrice = Economy().currentSpeedUpgradePrice = Money(1e5);
+  Economy().currentEarningUpgradePrice = Money(1e5);
+  ASSERT_TRUE(WaitUntil([] { return IsShowing("levelButton") && IsShowing("rvSpeedButton"); }, 31));
+  Tap("levelButton");
+  Wait(2);
+  Look("level-up-over-the-cards");
+  ASSERT_TRUE(IsShowing("rvSpeedButton"));
+  const std::vector<Seen> texts = VisibleTexts();
+  EXPECT_THAT(Collisions(texts), testing::IsEmpty());
+  EXPECT_FALSE(Lists(texts, "rvSpeedButton"));
+  // Its sides peep out, but the dimmer takes the press.
+  EXPECT_FALSE(Lists(ReachableControls(), "rvSpeedButton"));
+  for (const char* name : {"btnCloseLevelUp", "totalMoney", "employeeSpeedLevelText"})
+    EXPECT_TRUE(Lists(texts, name)) << name;
 }
 
 }  // namespace

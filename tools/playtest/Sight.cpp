@@ -1,6 +1,7 @@
 #include "playtest/Sight.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/input/Pressable.h"
 #include "engine/scene/App.h"
@@ -70,6 +71,35 @@ void CollectActive(const Object& parent, std::string_view path, std::vector<Obje
   }
 }
 
+/// What is left of `rect` where none of `over` hides it, as the rectangle that holds it; empty when too
+/// little is left to make out.
+Rect Unhidden(const Rect& rect, std::span<const Painted> over) {
+  constexpr float kLeastPixels = 1;
+  std::vector<Rect> left{rect};
+  for (const Painted& painted : over) {
+    const Rect& hole = painted.hides;
+    std::vector<Rect> pieces;
+    for (const Rect& piece : left) {
+      if (!piece.Meets(hole)) {
+        pieces.push_back(piece);
+        continue;
+      }
+      const float top = std::max(piece.min.y, hole.min.y), bottom = std::min(piece.max.y, hole.max.y);
+      pieces.insert(
+          pieces.end(),
+          {Rect{piece.min, {piece.max.x, hole.min.y}}, Rect{{piece.min.x, hole.max.y}, piece.max},
+           Rect{{piece.min.x, top}, {hole.min.x, bottom}}, Rect{{hole.max.x, top}, {piece.max.x, bottom}}});
+    }
+    std::erase_if(pieces, [](const Rect& piece) {
+      return piece.IsEmpty() || glm::any(glm::lessThan(piece.Size(), Vec2{kLeastPixels}));
+    });
+    left = std::move(pieces);
+  }
+  Rect shown;
+  for (const Rect& piece : left) shown = shown.With(piece);
+  return shown;
+}
+
 void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBox&, const Rect&)>& visit) {
   for (const Canvas* canvas : Canvas::All()) {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
@@ -88,11 +118,16 @@ std::vector<Seen> VisibleTexts() {
   VisitVisible([&](Object& object, const Canvas& canvas, const ShownBox& shown, const Rect&) {
     const auto* label = object.Find<Label>();
     if (!label || !label->IsRunning() || !label->Shows() || label->Text().empty()) return;
-    // Only its words, which a word of the world may not stand under, or another word meet.
-    const Rect words = canvas.ToScreen(shown.PaintedRect());
+    // Only its words, which a word of the world may not stand under, or another word meet. On a screen, what
+    // is drawn after them may hide them.
+    Rect words = canvas.ToScreen(shown.PaintedRect(true));
     const auto covers = [&](const Painted& over) { return words.Meets(over.all); };
-    if (words.Within(WholeScreen()).IsEmpty() || (canvas.inWorld && std::ranges::any_of(cover, covers)))
-      return;
+    if (canvas.inWorld && std::ranges::any_of(cover, covers)) return;
+    if (!canvas.inWorld) {
+      const auto self = std::ranges::find(cover, shown.box, &Painted::box);
+      if (self != cover.end()) words = Unhidden(words, std::span(std::next(self), cover.end()));
+    }
+    if (words.Within(WholeScreen()).IsEmpty()) return;
     texts.push_back({object, object.Name(), label->Text(), words});
   });
   return texts;

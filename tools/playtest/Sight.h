@@ -18,6 +18,8 @@ struct Seen {
   bool enabled = true;
 };
 
+/// The labels whose words a player can see, each with the part of its words that shows: none that a plate
+/// drawn after it hides, nor one in the world under the screens. A translucent dimmer hides nothing.
 std::vector<Seen> VisibleTexts();
 /// What a player could hit without scrolling, on the screens and in the world.
 std::vector<Seen> ReachableControls();

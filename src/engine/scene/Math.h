@@ -36,6 +36,11 @@ struct Rect {
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Rect Within(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  /// The least that holds both; an empty one adds nothing.
+  Rect With(const Rect& other) const {
+    if (IsEmpty()) return other;
+    return other.IsEmpty() ? *this : Rect{glm::min(min, other.min), glm::max(max, other.max)};
+  }
   /// Whether the two share more than an edge; an empty one meets none.
   bool Meets(const Rect& other) const {
     return !IsEmpty() && !other.IsEmpty() && min.x < other.max.x && other.min.x < max.x &&

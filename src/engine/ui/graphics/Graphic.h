@@ -13,6 +13,9 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
 /// Something drawn in its object's box, before the object's children. A disabled one is not drawn.
 class Graphic : public Component {
  public:
+  /// At least this opaque, a graphic hides what lies behind it.
+  static constexpr float kOpaque = 0.9f;
+
   float Fill() const { return _fill; }
   /// The share that shows, kept between 0 and 1.
   void SetFill(float fill) { _fill = fill > 0 ? std::min(fill, 1.0f) : 0; }
@@ -23,6 +26,10 @@ class Graphic : public Component {
   virtual bool Shows() const { return IsEnabled() && color.a > 0 && _fill > 0; }
   /// The part of its box of `size` that it paints, in the box's coordinates.
   virtual Rect Covers(Vec2 size) const { return Rect::Around(Vec2{0}, size); }
+  /// The part of its box of `size` through which nothing behind it can be seen when the box shows at
+  /// `opacity`, in the box's coordinates. None by default: a picture or a text may let things show between
+  /// its strokes.
+  virtual Rect Hides(Vec2 /*size*/, float /*opacity*/) const { return {}; }
 
   Color color;
   FillFrom fillFrom = FillFrom::Left;

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/Plate.h"
 
+#include <numbers>
+
 #include "engine/render/flat/Painter.h"
 
 namespace engine {
@@ -27,6 +29,18 @@ void Plate::Draw(Painter& painter, Vec2 size) const {
 bool Plate::Shows() const {
   const bool outlined = style.outline > 0 && (style.outlineColor == kClear || style.outlineColor.a > 0);
   return IsEnabled() && Fill() > 0 && (color.a > 0 || outlined);
+}
+
+Rect Plate::Hides(Vec2 size, float opacity) const {
+  if (!Shows() || Fill() < 1 || style.softness > 0 || color.a * opacity < kOpaque) return {};
+  Rect rect = Rect::Around(Vec2{0}, size);
+  const bool clearRim =
+      style.outline > 0 && style.outlineColor != kClear && style.outlineColor.a * opacity < kOpaque;
+  if (clearRim) rect = {rect.min + style.outline, rect.max - style.outline};
+  // So far in that the corners of what is left stay inside the rounding.
+  const float radius = std::min({style.radius, size.x / 2, size.y / 2});
+  const float inset = (1 - 1 / std::numbers::sqrt2_v<float>)*radius;
+  return {rect.min + inset, rect.max - inset};
 }
 
 void Plate::Paint(Painter& painter, Vec2 size) const { PaintIn(painter, Rect::Around(Vec2{0}, size)); }

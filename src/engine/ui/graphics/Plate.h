@@ -30,6 +30,8 @@ class Plate : public Graphic, public Placeable<Plate> {
 
   void Draw(Painter& painter, Vec2 size) const override;
   bool Shows() const override;
+  /// Inside its rounded corners, unless it is a glow or only partly filled.
+  Rect Hides(Vec2 size, float opacity) const override;
 
   /// Its colour is only the first: change `color`.
   PlateStyle style;

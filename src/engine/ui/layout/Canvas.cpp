@@ -39,9 +39,12 @@ void Collect(const ShownBox& shown, std::vector<ShownBox>& all, std::vector<Show
   }
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-  if (a.IsEmpty()) return b;
-  return b.IsEmpty() ? a : Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+std::vector<const Graphic*> GraphicsOf(const Box& box) {
+  std::vector<const Graphic*> graphics;
+  for (const auto& component : box.Owner().Components()) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphics.push_back(graphic);
+  }
+  return graphics;
 }
 
 }  // namespace
@@ -51,15 +54,29 @@ Rect ShownBox::VisibleRect() const { return BoundsOf(toCanvas, size).Within(wind
 Rect ShownBox::PaintedRect(bool onlyWords) const {
   Rect painted;
   if (opacity <= 0) return painted;
-  for (const auto& component : box->Owner().Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->Shows() || (onlyWords && !dynamic_cast<const Label*>(graphic))) continue;
-    const Rect covered = graphic->Covers(size);
-    const Rect rect =
-        BoundsOf(glm::translate(toCanvas, Vec3{covered.Centre(), 0}), covered.Size()).Within(window);
-    if (!rect.IsEmpty()) painted = Union(painted, rect);
+  for (const Graphic* graphic : GraphicsOf(*box)) {
+    if (!graphic->Shows() || (onlyWords && !dynamic_cast<const Label*>(graphic))) continue;
+    painted = painted.With(OnCanvas(graphic->Covers(size)));
   }
   return painted;
+}
+
+Rect ShownBox::HidingRect() const {
+  // Turned other than by a quarter, its rectangle would no longer be upright.
+  const bool upright = std::abs(toCanvas[0].y) < 1e-4f && std::abs(toCanvas[1].x) < 1e-4f;
+  Rect hiding;
+  if (!upright || opacity <= 0) return hiding;
+  const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+  for (const Graphic* graphic : GraphicsOf(*box)) {
+    const Rect rect = OnCanvas(graphic->Hides(size, opacity));
+    if (area(rect) > area(hiding)) hiding = rect;
+  }
+  return hiding;
+}
+
+Rect ShownBox::OnCanvas(const Rect& inBox) const {
+  if (inBox.IsEmpty()) return {};
+  return BoundsOf(glm::translate(toCanvas, Vec3{inBox.Centre(), 0}), inBox.Size()).Within(window);
 }
 
 bool ShownBox::Contains(Vec2 canvasPoint) const {
@@ -145,8 +162,9 @@ std::vector<Painted> Canvas::ScreenCover() {
     for (const ShownBox& shown : canvas->ShownBoxes()) {
       const Rect all = shown.PaintedRect();
       if (all.IsEmpty()) continue;
-      const Rect words = shown.PaintedRect(true);
-      cover.push_back({canvas->ToScreen(all), words.IsEmpty() ? words : canvas->ToScreen(words)});
+      const Rect words = shown.PaintedRect(true), hides = shown.HidingRect();
+      cover.push_back({shown.box, canvas->ToScreen(all), words.IsEmpty() ? words : canvas->ToScreen(words),
+                       hides.IsEmpty() ? hides : canvas->ToScreen(hides)});
     }
   }
   return cover;
@@ -155,8 +173,8 @@ std::vector<Painted> Canvas::ScreenCover() {
 Painted Canvas::PaintedOnScreen(const Camera& camera) const {
   Painted painted;
   for (const ShownBox& shown : ShownBoxes()) {
-    painted.all = Union(painted.all, shown.PaintedRect());
-    painted.words = Union(painted.words, shown.PaintedRect(true));
+    painted.all = painted.all.With(shown.PaintedRect());
+    painted.words = painted.words.With(shown.PaintedRect(true));
   }
   for (Rect* rect : {&painted.all, &painted.words}) {
     if (!rect->IsEmpty()) *rect = ToScreen(*rect, &camera);

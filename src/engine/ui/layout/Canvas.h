@@ -24,13 +24,23 @@ struct ShownBox {
   /// The part of `VisibleRect` in which its graphics, or only its labels, paint something; empty when they
   /// paint nothing.
   Rect PaintedRect(bool onlyWords = false) const;
+  /// The part of `VisibleRect` through which nothing drawn before it can be seen; empty unless it stands
+  /// upright.
+  Rect HidingRect() const;
   bool Contains(Vec2 canvasPoint) const;
+
+ private:
+  /// What holds a rectangle of the box's own coordinates on the canvas, within its window.
+  Rect OnCanvas(const Rect& inBox) const;
 };
 
-/// Where something paints, and apart where its words are; each is empty when there is none.
+/// Where a box paints, apart where its words are, and where it hides what was drawn before it; each is
+/// empty when there is none.
 struct Painted {
+  const Box* box = nullptr;
   Rect all;
   Rect words;
+  Rect hides;
 };
 
 /// The root of a screen. It is laid out for 1080 by 1920 units, or 1920 by 1080 in landscape, and grows in
@@ -46,7 +56,8 @@ class Canvas : public Component {
   /// hide, which is a part of it, gives way to none.
   static std::vector<Canvas*> OnScreen();
   static std::vector<Canvas*> InWorld(const Camera& camera);
-  /// Where the canvases on the screen paint, in pixels from the top left: one for each box.
+  /// Where the canvases on the screen paint, in pixels from the top left: one for each box that paints, in
+  /// the order of drawing.
   static std::vector<Painted> ScreenCover();
   /// Both, for the main camera: the order in which a press meets them is the reverse.
   static std::vector<Canvas*> All();
