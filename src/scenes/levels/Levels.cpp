@@ -29,7 +29,9 @@ void BuildBar(Parent slot, HudScript& hud) {
 void BuildButton(const MainScreen& screen, HudScript& hud) {
   Button& button = FreeButton(screen.levelSlot, "levelButton", Localised("LevelUp")).Sized(460, kTouchSize);
   button.Hidden().OnClick(screen.gui, &GamePlayGui::LevelUpButtonClick).Owner().Add<Shine>();
-  LabelOf(button).WithIcon("star").Inset(22, 10, 40, 22);
+  // The label keeps clear of the coins and the tag that stand over the right end, and shrinks to fit the
+  // rest.
+  LabelOf(button).WithIcon("star").Inset(22, 10, 100, 22);
   hud.levelButton = button.Owner();
 
   Box& badge = AddBox(button, "levelUpFreeBadge").At(Anchor::Right, 8, 4).Sized(120);

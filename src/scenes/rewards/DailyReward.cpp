@@ -100,10 +100,13 @@ void BuildDailyReward(const MainScreen& screen) {
   for (int i = 0; const char* saying : {"DailyReady", "DailyClaimed", "DailyComeBack"}) {
     calendar.claimButtonObjects[i++] = Paragraph(card.Body(), saying, Localised(saying), 60).Owner();
   }
-  Button& claim = FreeButton(card.Actions(), "claimButton", Localised("Claim")).Sized(520, 140);
+  // The claim button and the countdown that takes its place share one slot of the claim button's size, so the
+  // open panel keeps its size on a claim and its close button stays under the finger.
+  Box& slot = AddBox(card.Actions(), "claimSlot").Sized(520, 140);
+  Button& claim = FreeButton(slot, "claimButton", Localised("Claim")).Sized(520, 140);
   claim.OnClick(calendar, &DailyRewardManager::GetReward).Owner().Add<Shine>();
   calendar.claimButton = claim.Owner();
-  calendar.rewardedTimer->currentTime = TimerTag(card.Actions(), "currentTime").Sized(400, 84);
+  calendar.rewardedTimer->currentTime = TimerTag(slot, "currentTime").Sized(400, 84);
   calendar.TimerTab = calendar.rewardedTimer->currentTime->Owner();
 
   Button& button =

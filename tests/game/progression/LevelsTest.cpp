@@ -60,6 +60,12 @@ TEST_F(LevelsTest, EachClaimRaisesTheLevelOnceAndPaysItsMultiple) {
   Economy().updatedRewardAmount = Money();
   SetGems(10);
   Look("level-button");
+  ASSERT_TRUE(IsShowing("levelUpFreeBadge"));
+  const auto rectOf = [](std::string_view name) {
+    return ActiveObjectsNamed(name).at(0)->Get<Box>().ScreenRect();
+  };
+  for (const char* part : {"levelUpFreeBadge/coins", "levelUpFreeBadge/free"})
+    EXPECT_FALSE(rectOf("levelButton/text").Meets(rectOf(part))) << "the label shrinks beside " << part;
   Tap("levelButton");
   Wait(1);
   EXPECT_FALSE(IsShowing("btnCloseLevelUp"));

@@ -39,7 +39,14 @@ TEST_F(Rewards, EightDaysPayEachDailyRewardOnceAndTheLastAgain) {
     const int before = paid(kind);
     TryTap("dailyButton");
     LookAtPanel(fmt::format("daily-{}", ++day));
+    const auto closeAt = [] {
+      return ActiveObjectsNamed("dailyRewardPanel/closeButton").at(0)->Get<Box>().ScreenRect().Centre();
+    };
+    const Vec2 close = closeAt();
     Tap("claimButton");
+    Wait(0.6);
+    // A reward that opens a panel of its own covers the close button, which must still not have moved.
+    EXPECT_LT(glm::distance(closeAt(), close), 0.5f) << "the open panel keeps its size on a claim";
     Relaunch(kDay - kHour);
     EXPECT_EQ(paid(kind), before + 1);
     EXPECT_EQ(TryTap("collectTimeWarpButton"), std::string_view(kind) == "GetTimeJumpReward");
