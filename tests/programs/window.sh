@@ -53,5 +53,6 @@ refuses "already running" "$game" --data "$data/save"
 
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM ended the game with status $?"
-screen=$(commands launch 'wait 3' screen)
+# The panel that greets a returning player covers the cards until it is closed.
+screen=$(commands launch 'wait 3' 'tap closeButton' 'wait 1' screen) || true
 grep -qE '"name":"employeeEarningLevelText"[^}]*\. [2-9]"' <<<"$screen" || fail "the upgrade was not saved"
