@@ -22,12 +22,44 @@ class TrafficWatch : public Component {
   int unloadingFrames = 0;
   /// Those of them in which the truck stood in another, or nearer to it than a small gap.
   int stackedFrames = 0;
+  int drivingFrames = 0;
+  /// Those of them in which a truck ran into, or right on the tail of, one going the same way.
+  int tailgatingFrames = 0;
 
  private:
   /// An unloading truck faces north, 4 long along z. Side by side, trucks stand 2.6 apart across x.
   static constexpr Vec2 kApart{2.3f, 5};
   /// Trucks for the first piece of road wait in the gate.
   const Rect kCityAndGate{site::kCity.min, site::kCity.max + Vec2{1, 0}};
+  /// A truck is 2 wide and 4 long; one that follows another keeps at least half a unit behind it.
+  static constexpr Vec2 kTailRoom{2, 4.5f};
+  /// Headings closer than this make the same way.
+  static constexpr float kSameWay = 0.7f;
+
+  static bool IsDriving(TruckState state) {
+    switch (state) {
+      case TruckState::Idle:
+      case TruckState::Loading:
+      case TruckState::UnLoading:
+      case TruckState::None: return false;
+      default: return true;
+    }
+  }
+
+  void WatchTails(const std::vector<Ref<TruckScript>>& trucks) {
+    for (const auto& truck : trucks) {
+      if (!truck->IsActive() || !IsDriving(truck->truckState)) continue;
+      const Object& body = truck->Owner();
+      const auto onItsTail = [&](const Ref<TruckScript>& other) {
+        if (other == truck || !other->IsActive()) return false;
+        const Vec3 apart = body.ToLocal(other->Owner().Position());
+        return glm::dot(body.Forward(), other->Owner().Forward()) > kSameWay &&
+               std::abs(apart.x) < kTailRoom.x && std::abs(apart.z) < kTailRoom.y;
+      };
+      ++drivingFrames;
+      if (std::ranges::any_of(trucks, onItsTail)) ++tailgatingFrames;
+    }
+  }
 
   void OnLateFrame() override {
     const MachineManagers& fleet = *MachineManagers::Instance();
@@ -46,6 +78,7 @@ class TrafficWatch : public Component {
       ++unloadingFrames;
       if (std::ranges::count_if(unloading, tooNear) > 1) ++stackedFrames;
     }
+    WatchTails(fleet.loaderTruckList);
   }
 
   void Watch(const Object& machine) {
@@ -79,6 +112,10 @@ TEST_F(Hauling, WhileTheCityIsBuiltNoMachineDrivesThroughItAndTrucksUnloadApart)
   EXPECT_THAT(watch.trespasses, testing::IsEmpty());
   EXPECT_GT(watch.unloadingFrames, 0);
   EXPECT_EQ(watch.stackedFrames, 0) << "of " << watch.unloadingFrames;
+  EXPECT_GT(watch.drivingFrames, 0);
+  // Trucks keep their distance behind one another. One that pulls onto a way just after another passed may be
+  // close to it for a moment.
+  EXPECT_LT(watch.tailgatingFrames, watch.drivingFrames / 100) << "of " << watch.drivingFrames;
 }
 
 }  // namespace

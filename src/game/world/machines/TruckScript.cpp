@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Time.h"
 #include "game/core/Preferences.h"
 #include "game/world/effects/ParticleManager.h"
 #include "game/world/layers/LayerManager.h"
@@ -27,6 +28,13 @@ constexpr float kPercent = 100;
 constexpr Vec2 kStandingApart{2.5f, 5.5f};
 /// The steps in which a truck looks back along its way for room to stand.
 constexpr float kStandStep = 0.5f;
+/// A truck keeps this far behind the middle of one ahead that goes its way: its length and a gap. It is less
+/// than trucks stand apart, so that one never waits short of its place to unload.
+constexpr float kFollowingDistance = 5;
+/// Nearer than this across its way, the one ahead is in its way: a truck's width and a little.
+constexpr float kWayWidth = 2.3f;
+/// Headings with a cosine above this go the same way.
+constexpr float kSameWay = 0.7f;
 
 int WithCapacityBonus(int bricks) {
   const int percentage = GameManager::Instance()->truckCapacityPercentage;
@@ -51,8 +59,78 @@ void TruckScript::OnStart() {
 void TruckScript::CustomUpdate() {
   if (!IsRunning()) return;
   const GameManager& economy = *GameManager::Instance();
-  Guarded([&] { RunState(economy.CurrentSpeedForTruck() * speedMultiplier); });
+  const float speed = economy.CurrentSpeedForTruck() * speedMultiplier;
+  if (!IsHeldUp(speed * Time::Delta())) {
+    Guarded([&] { RunState(speed); });
+  }
+  const Vec3 facing = Owner().Forward();
+  const Vec3 level{facing.x, 0, facing.z};
+  if (glm::length(level) > 0) _heading = glm::normalize(truckState == TruckState::Reverse ? -level : level);
   ShowBoostEffects(*tapEffect, *boostEffect, economy);
+}
+
+/// The path it drives along now, and which way along it: 1 towards its end, -1 back to its start. None while
+/// it stands.
+const PathScript* TruckScript::Way(int& direction) const {
+  direction = 1;
+  switch (truckState) {
+    case TruckState::ComeToWork:
+    case TruckState::MoveToFirstEnd:
+    case TruckState::MoveToTarget:
+    case TruckState::MoveToOtherEnd: return targetPath.Get();
+    case TruckState::GoToBulldozer: return comingPath.Get();
+    case TruckState::Reverse: return reversePath.Get();
+    case TruckState::MoveUp: direction = -1; return reversePath.Get();
+    case TruckState::BackToDefaultPosition: return targetReversePath.Get();
+    case TruckState::Idle:
+    case TruckState::Loading:
+    case TruckState::UnLoading:
+    case TruckState::None: return nullptr;
+  }
+  return nullptr;
+}
+
+/// Another truck that goes its way is less than a following distance ahead on its path, or will be after
+/// this step. Of two that are in each other's way, the one hired later waits, so that two never wait for each
+/// other.
+bool TruckScript::IsHeldUp(float step) const {
+  const float room = kFollowingDistance + step;
+  const Vec3 at = Owner().Position();
+  return std::ranges::any_of(MachineManagers::Instance()->loaderTruckList, [&](const auto& other) {
+    if (other.Get() == this || !other->IsActive()) return false;
+    if (glm::distance(other->Owner().Position(), at) > room + kWayWidth || !IsInWay(*other, room))
+      return false;
+    return !other->IsInWay(*this, room) || other->workingIndex < workingIndex;
+  });
+}
+
+/// True when `other` heads the same way as this one's path, and stands on it less than `room` ahead.
+bool TruckScript::IsInWay(const TruckScript& other, float room) const {
+  int direction = 1;
+  const PathScript* path = Way(direction);
+  if (!path) return false;
+  const Vec3 there = other.Owner().Position();
+  Vec3 from = Owner().Position();
+  float travelled = 0;
+  for (int index = _follower.index; travelled < room && index >= 0 && index < path->Count();
+       index += direction) {
+    Vec3 leg = path->At(index) - from;
+    leg.y = 0;
+    const float length = glm::length(leg);
+    if (length > 0) {
+      const Vec3 along = leg / length;
+      Vec3 apart = there - from;
+      apart.y = 0;
+      const float ahead = glm::dot(apart, along);
+      if (ahead >= 0 && ahead <= length && travelled + ahead < room &&
+          glm::length(apart - along * ahead) < kWayWidth && glm::dot(other._heading, along) > kSameWay) {
+        return true;
+      }
+    }
+    travelled += length;
+    from = path->At(index);
+  }
+  return false;
 }
 
 void TruckScript::RunState(float speed) {
@@ -76,8 +154,11 @@ void TruckScript::RunState(float speed) {
       SetOutForCity();
       break;
     case TruckState::MoveToTarget:
-      if (Follow(*targetPath, speed) ||
-          targetPath->LeftFrom(Owner().Position(), _follower.index) <= _stopShort) {
+      if (Follow(*targetPath, speed)) {
+        truckState = TruckState::UnLoading;
+      } else if (targetPath->LeftFrom(Owner().Position(), _follower.index) <= _stopShort) {
+        // Back to its place, which the last step may have passed.
+        Owner().SetPosition(*_stand);
         truckState = TruckState::UnLoading;
       }
       break;
