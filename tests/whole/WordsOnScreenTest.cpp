@@ -124,9 +124,10 @@ TEST_F(WordsOnScreen, AWordOfTheWorldUnderTheScreensIsNeitherShownNorListed) {
       shown, [](const Canvas* canvas) { return canvas->Owner().Name() == "digManagerCanvas"; }));
 
   Drag(start + shift, start, 1.5);
-  Wait(0.5);
+  // Once clear it is listed again, unless for a moment a nearer label of the world, such as the helicopter's,
+  // stands over it.
+  EXPECT_TRUE(WaitUntil([] { return !InWorld(VisibleTexts(), "digManagerCanvas").empty(); }, 10));
   Look("badge-free-again");
-  EXPECT_FALSE(InWorld(VisibleTexts(), "digManagerCanvas").empty());
 }
 
 TEST_F(WordsOnScreen, TheWelcomeCardHidesTheGoalBehindItButNotTheMainScreenUnderItsDimmer) {
