@@ -32,17 +32,19 @@ std::optional<Vec2> PointWhere(Rect rect, const std::function<bool(Vec2)>& hits)
   return std::nullopt;
 }
 
-std::optional<Vec2> PressPoint(const Object& object) {
+/// `canvases` are those of `Canvas::All`, which may be asked once for many controls.
+std::optional<Vec2> PressPoint(const Object& object, const std::vector<Canvas*>& canvases = Canvas::All()) {
   if (const auto* pressable = object.Find<Pressable>(); pressable && !App::Current().IsCovered()) {
     const auto hits = [&](Vec2 point) {
-      return Pressable::At(point) == pressable && !PointerRouter::BoxAt(point);
+      return Pressable::At(point) == pressable && !PointerRouter::BoxAt(point, canvases);
     };
     const auto point = pressable->FindPressPoint();
     return !point || hits(*point) ? point : PointWhere(pressable->ScreenRect(), hits);
   }
   const auto* box = object.Find<Box>();
   if (!box || !object.Find<Control>()) return std::nullopt;
-  return PointWhere(box->ScreenRect(), [&](Vec2 point) { return PointerRouter::BoxAt(point) == box; });
+  return PointWhere(box->ScreenRect(),
+                    [&](Vec2 point) { return PointerRouter::BoxAt(point, canvases) == box; });
 }
 
 std::string TextWithin(Object& object) {
@@ -135,15 +137,16 @@ std::vector<Seen> VisibleTexts() {
 
 std::vector<Seen> ReachableControls() {
   std::vector<Seen> controls;
+  const std::vector<Canvas*> canvases = Canvas::All();
   VisitVisible([&](Object& object, const Canvas&, const ShownBox&, const Rect& rect) {
     const auto* control = object.Find<Control>();
-    if (control && !object.Find<ScrollView>() && PressPoint(object)) {
+    if (control && !object.Find<ScrollView>() && PressPoint(object, canvases)) {
       controls.push_back({object, object.Name(), TextWithin(object), rect, control->IsUsable()});
     }
   });
   for (const Pressable* pressable : Scenes::FindAll<Pressable>()) {
     Object& object = pressable->Owner();
-    if (PressPoint(object))
+    if (PressPoint(object, canvases))
       controls.push_back({object, object.Name(), TextWithin(object), pressable->ScreenRect()});
   }
   return controls;

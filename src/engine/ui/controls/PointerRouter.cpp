@@ -1,6 +1,7 @@
 #include "engine/ui/controls/PointerRouter.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/App.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -19,11 +20,11 @@ bool HasMovedOff(const Pointer& pointer, const Control& control) {
 
 }  // namespace
 
-Box* PointerRouter::BoxAt(Vec2 screenPoint) {
+Box* PointerRouter::BoxAt(Vec2 screenPoint) { return BoxAt(screenPoint, Canvas::All()); }
+
+Box* PointerRouter::BoxAt(Vec2 screenPoint, const std::vector<Canvas*>& canvases) {
   const bool covered = App::Current().IsCovered();
-  auto canvases = Canvas::All();
-  std::ranges::reverse(canvases);
-  for (const Canvas* canvas : canvases) {
+  for (const Canvas* canvas : std::views::reverse(canvases)) {
     if (covered && !canvas->Owner().IsOverlay()) break;
     if (Box* box = canvas->BoxAt(screenPoint)) return box;
   }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 class Box;
+class Canvas;
 class Control;
 
 /// Hands the pointer and the wheel to the control under them, and marks what the screens took so that the
@@ -14,6 +17,8 @@ class PointerRouter : public System {
  public:
   /// The foremost box of all screens that takes a press on this pixel, or null.
   static Box* BoxAt(Vec2 screenPoint);
+  /// The same among `canvases`, as `Canvas::All` gives them, for one who asks about many pixels at once.
+  static Box* BoxAt(Vec2 screenPoint, const std::vector<Canvas*>& canvases);
 
   Rank Order() const override { return Rank::Screens; }
   void HandleInput() override;
