@@ -1,7 +1,6 @@
 #include "engine/ui/controls/PointerRouter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/App.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -24,9 +23,10 @@ Box* PointerRouter::BoxAt(Vec2 screenPoint) { return BoxAt(screenPoint, Canvas::
 
 Box* PointerRouter::BoxAt(Vec2 screenPoint, const std::vector<Canvas*>& canvases) {
   const bool covered = App::Current().IsCovered();
-  for (const Canvas* canvas : std::views::reverse(canvases)) {
-    if (covered && !canvas->Owner().IsOverlay()) break;
-    if (Box* box = canvas->BoxAt(screenPoint)) return box;
+  // The foremost is drawn last.
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    if (covered && !(*canvas)->Owner().IsOverlay()) break;
+    if (Box* box = (*canvas)->BoxAt(screenPoint)) return box;
   }
   return nullptr;
 }
