@@ -14,6 +14,10 @@ bool CarriesData(const TunableValue& value) {
   return std::visit([]<typename T>(const T& held) { return held > T{}; }, value);
 }
 
+bool IsNotNegative(const TunableValue& value) {
+  return std::visit([]<typename T>(const T& held) { return !(held < T{}); }, value);
+}
+
 Tunable::Tunable(const char* key, int Preferences::*field, int builtIn)
     : key(key), _field(field), _kind(TunableKind::Int), _builtIn(builtIn) {}
 
@@ -80,6 +84,8 @@ Tunable& Tunable::IgnoringZero() {
   _ignoresZero = true;
   return *this;
 }
+
+Tunable& Tunable::IgnoringZeroAndBelow() { return IgnoringZero().Requiring(IsNotNegative); }
 
 Tunable& Tunable::FlagNamed(const char* member) {
   _kind = TunableKind::Flag;

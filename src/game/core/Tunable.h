@@ -14,6 +14,8 @@ enum class TunableKind { Int, Float, Text, Flag };
 
 /// Above zero, or not empty.
 bool CarriesData(const TunableValue& value);
+/// For a time, a price, a count or a factor: below zero it would turn the rule that reads it around.
+bool IsNotNegative(const TunableValue& value);
 
 /// All there is to know about one field of Preferences: how it is stored, and what the A/B file and
 /// the failover may do to it.
@@ -47,6 +49,9 @@ class Tunable {
   Tunable& NotInFile();
   Tunable& OnlyInTestCases();
   Tunable& IgnoringZero();
+  /// Ignoring zero, and taking a negative value as unusable: for a time, a count or a factor that the file
+  /// may leave at 0 to keep what is held.
+  Tunable& IgnoringZeroAndBelow();
   Tunable& FlagNamed(const char* member);
   Tunable& FailingOverTo(TunableValue value);
   Tunable& Requiring(Requirement requirement);

@@ -10,11 +10,6 @@ namespace {
 
 bool IsPositive(const TunableValue& value) { return CarriesData(value); }
 
-/// For a time, a price, a count or a factor: below zero it would turn the rule that reads it around.
-bool IsNotNegative(const TunableValue& value) {
-  return std::visit([]<typename T>(const T& held) { return !(held < T{}); }, value);
-}
-
 bool IsListOfAtLeast(int least, const TunableValue& value) {
   const auto list = engine::ParseIntList(std::get<std::string>(value));
   return list && std::ranges::all_of(*list, [least](int entry) { return entry >= least; });
@@ -38,15 +33,9 @@ const std::vector<Tunable>& Tunables() {
           .Requiring(IsNotNegative),
       Tunable("offline_per_min_factor", &P::offline_per_min_factor, 5.0f).Requiring(IsPositive),
       Tunable("level_up_bonus_multiplier", &P::level_up_bonus_multiplier, 25).Requiring(IsNotNegative),
-      Tunable("upgrade_time_seconds_profit", &P::upgrade_time_seconds_profit, 30)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
-      Tunable("upgrade_time_seconds_hiring", &P::upgrade_time_seconds_hiring, 120)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
-      Tunable("upgrade_time_seconds_speed", &P::upgrade_time_seconds_speed, 30)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
+      Tunable("upgrade_time_seconds_profit", &P::upgrade_time_seconds_profit, 30).IgnoringZeroAndBelow(),
+      Tunable("upgrade_time_seconds_hiring", &P::upgrade_time_seconds_hiring, 120).IgnoringZeroAndBelow(),
+      Tunable("upgrade_time_seconds_speed", &P::upgrade_time_seconds_speed, 30).IgnoringZeroAndBelow(),
       Tunable("prestige_bonus_percentage", &P::prestige_bonus_percentage, 4.0f).Requiring(IsNotNegative),
       Tunable("new_earning", &P::new_earning, 1),
       Tunable("upgrade_time_hire_string", &P::upgrade_time_hire_string,
@@ -61,8 +50,8 @@ const std::vector<Tunable>& Tunables() {
       // Bonuses
       Tunable("bonus_permanent_double", &P::bonus_permanent_double, 1),
       Tunable("bonus_timed_loop", &P::bonus_timed_loop, 15).Requiring(IsNotNegative),
-      Tunable("bonus_timed_frequency", &P::bonus_timed_frequency, 45).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("bonus_timed_delay", &P::bonus_timed_delay, 120).IgnoringZero().Requiring(IsNotNegative),
+      Tunable("bonus_timed_frequency", &P::bonus_timed_frequency, 45).IgnoringZeroAndBelow(),
+      Tunable("bonus_timed_delay", &P::bonus_timed_delay, 120).IgnoringZeroAndBelow(),
       Tunable("bonus_golden", &P::bonus_golden, 1),
       Tunable("bonus_super", &P::bonus_super, 1),
       Tunable("bonus_speed", &P::bonus_speed, 1),
@@ -134,25 +123,19 @@ const std::vector<Tunable>& Tunables() {
       Tunable("is_notification", &P::is_notification, 0),
 
       // Rate-us prompt
-      Tunable("rating_display_1", &P::rating_display_1, 3).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("rating_display_2", &P::rating_display_2, 10).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("rating_display_3", &P::rating_display_3, 15).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("rating_time_delay", &P::rating_time_delay, 120).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("rating_frequency", &P::rating_frequency, 8).IgnoringZero().Requiring(IsNotNegative),
+      Tunable("rating_display_1", &P::rating_display_1, 3).IgnoringZeroAndBelow(),
+      Tunable("rating_display_2", &P::rating_display_2, 10).IgnoringZeroAndBelow(),
+      Tunable("rating_display_3", &P::rating_display_3, 15).IgnoringZeroAndBelow(),
+      Tunable("rating_time_delay", &P::rating_time_delay, 120).IgnoringZeroAndBelow(),
+      Tunable("rating_frequency", &P::rating_frequency, 8).IgnoringZeroAndBelow(),
 
       // Ads
-      Tunable("inter_pause_after_RV", &P::inter_pause_after_RV, 120).IgnoringZero().Requiring(IsNotNegative),
-      Tunable("interstitial_frequency", &P::interstitial_frequency, 90)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
-      Tunable("interstitial_first_delay", &P::interstitial_first_delay, 120)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
+      Tunable("inter_pause_after_RV", &P::inter_pause_after_RV, 120).IgnoringZeroAndBelow(),
+      Tunable("interstitial_frequency", &P::interstitial_frequency, 90).IgnoringZeroAndBelow(),
+      Tunable("interstitial_first_delay", &P::interstitial_first_delay, 120).IgnoringZeroAndBelow(),
       Tunable("interstital_levelup", &P::interstital_levelup, 1),
       Tunable("is_hide_interstitial_timer", &P::is_hide_interstitial_timer, 0),
-      Tunable("interstitial_first_level", &P::interstitial_first_level, 2)
-          .IgnoringZero()
-          .Requiring(IsNotNegative),
+      Tunable("interstitial_first_level", &P::interstitial_first_level, 2).IgnoringZeroAndBelow(),
       Tunable("is_upgrade_button_rv", &P::is_upgrade_button_rv, 0),
       Tunable("is_app_open_ad", &P::is_app_open_ad, 0),
       Tunable("useBanner", &P::useBanner, 0).IgnoringZero().FlagNamed("useBanner"),

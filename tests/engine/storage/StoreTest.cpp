@@ -177,22 +177,27 @@ std::string PaddedText(int frame) { return std::to_string(frame) + std::string(3
   }
 }
 
+/// Runs `work` in a child process and kills it with no warning `microseconds` after its first frame.
+void KillWhileItRuns(App& app, void (*work)(App&, int), int microseconds) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) work(app, ends[1]);
+
+  close(ends[1]);
+  char mark = 0;
+  EXPECT_EQ(read(ends[0], &mark, 1), 1);
+  close(ends[0]);
+  usleep(microseconds);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
 TEST_F(StoreTest, AKilledProcessAlwaysLeavesOneWholeFrame) {
   int lastFrame = -1;
   for (int round = 0; round < 100; ++round) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) FlushUntilKilled(*app, ends[1]);
-
-    close(ends[1]);
-    char mark = 0;
-    EXPECT_EQ(read(ends[0], &mark, 1), 1);
-    close(ends[0]);
-    usleep(round * 137);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(KillWhileItRuns(*app, FlushUntilKilled, round * 137));
 
     const Store store(dataFolder.Path());
     const int frame = store.GetInt(Coins.Key(), -1);
@@ -247,19 +252,7 @@ TEST_F(StoreTest, AKillWhileCopyingLeavesTheLastCopyWhole) {
   int lastCopied = 0;
   int leftUnfinished = 0;
   for (int round = 0; round < 40; ++round) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) CopyUntilKilled(*app, ends[1]);
-
-    close(ends[1]);
-    char mark = 0;
-    EXPECT_EQ(read(ends[0], &mark, 1), 1);
-    close(ends[0]);
-    usleep(round * 211);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    ASSERT_NO_FATAL_FAILURE(KillWhileItRuns(*app, CopyUntilKilled, round * 211));
 
     leftUnfinished += std::filesystem::exists(copy + ".new");
     const int copied = CoinsIn(copy);

@@ -25,6 +25,17 @@ class Shopping : public Playing {
     Wait(0.4);
   }
   void OpenShop() { TapAndWait("storeButton"); }
+  /// A game with the offers on, from a store that holds `before`.
+  void EnterWithOffers(const std::vector<std::pair<const char*, int>>& before) {
+    Tune("is_Limited_offer_active", 1);
+    for (const auto& [key, value] : before) Preset(key, value);
+    EnterGame();
+  }
+  /// Taps its way to a panel, with the new offer's button at hand.
+  void Reach(const std::vector<const char*>& taps) {
+    Gui().ShowNewOfferButton();
+    for (const char* name : taps) TapAndWait(name);
+  }
   void CloseAll() {
     while (TryTap("closeButton")) Wait(0.4);
   }
@@ -71,11 +82,8 @@ class TakingAPack : public Shopping, public testing::WithParamInterface<PackCase
 
 TEST_P(TakingAPack, GrantsItsRowOnceAndSurvivesAKillInTheNextFrame) {
   const PackCase& test = GetParam();
-  Tune("is_Limited_offer_active", 1);
-  for (const auto& [key, value] : test.before) Preset(key, value);
-  EnterGame();
-  Gui().ShowNewOfferButton();
-  for (const char* name : test.taps) TapAndWait(name);
+  EnterWithOffers(test.before);
+  Reach(test.taps);
   Tap(InfoOf(test.pack).key);
 
   std::string name = InfoOf(test.pack).analyticsName;
@@ -132,12 +140,9 @@ class BannerUnderAPanel : public Shopping, public testing::WithParamInterface<Ba
 
 TEST_P(BannerUnderAPanel, GoesWhileThePanelIsOpenAndComesBackOnlyWhenTheLastOneCloses) {
   const BannerCase& test = GetParam();
-  Tune("is_Limited_offer_active", 1);
-  for (const auto& [key, value] : test.before) Preset(key, value);
-  EnterGame();
+  EnterWithOffers(test.before);
   ASSERT_TRUE(WaitUntil([] { return IsShowing("testBanner"); }, 20));
-  Gui().ShowNewOfferButton();
-  for (const char* name : test.taps) TapAndWait(name);
+  Reach(test.taps);
   EXPECT_FALSE(IsShowing("testBanner"));
   LookAtPanel(std::string("banner-") + test.look, 0.6);
 
