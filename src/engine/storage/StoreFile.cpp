@@ -201,8 +201,8 @@ StoreValues StoreFile::Recover(const std::string& damage) {
     // The new game's first copy would take its name.
     const std::string copyMovedTo = MoveAside(_copyPath);
     Log::Error(
-        "The saved game is damaged ({}), and so is its copy ({}). {}, the copy as {}, and a new game "
-        "begins.",
+        "The saved game is damaged ({}), and so is its copy ({}). {}; the copy has been kept as {}, "
+        "and a new game begins.",
         damage, error.what(), kept, copyMovedTo);
     return {};
   }
