@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "pelvaro: {}\n", error.what());
+    // One who started the game from a menu has no terminal to read.
+    pelvaro::ShowStopMessage(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -21,15 +21,44 @@ refuses() {
   grep -qF -- "$text" "$data/refusal.log" || fail "$* did not say $text"
 }
 
+# message_box: the id of the message box that the game shows, once it shows; fails after 20 s.
+message_box() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xwininfo -root -children | awk '/"Pelvaro"/ {print $1}'); do
+      xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$id" && return
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
+# stops TEXT COMMAND...: the command says TEXT on the terminal and in a window, and fails once that is closed.
+stops() {
+  local text=$1 box stopping
+  shift
+  "$@" >"$data/refusal.log" 2>&1 &
+  stopping=$!
+  if ! box=$(message_box); then
+    kill "$stopping" 2>/dev/null || true
+    fail "$* showed no message"
+  fi
+  xdotool key --window "$box" Return
+  if wait "$stopping"; then fail "$* did not fail"; fi
+  grep -qF -- "$text" "$data/refusal.log" || fail "$* did not say $text"
+}
+
 # commands LINE...: has the playtest carry them out on the same save.
 commands() { printf '%s\n' "$@" | "$playtest" --data "$data/save" 2>"$data/playtest.log"; }
 
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data "$data/other"
 refuses "--bogus" "$game" --bogus
-refuses "Nowhere" "$game" --data "$data/other" --scene Nowhere
+mkdir -p "$data/folder/store.db"
+stops "store.db cannot be read" "$game" --data "$data/folder"
+stops "Nowhere" "$game" --data "$data/other" --scene Nowhere
 cp -r "$(dirname "$0")/../../config" "$data/config"
 echo '{' >"$data/config/services.json"
-refuses "services.json" "$game" --data "$data/other" --config "$data/config"
+stops "services.json" "$game" --data "$data/other" --config "$data/config"
 
 # A player with coins to spend, whom no intro or launch offer awaits.
 commands 'set int IsIntroCompleted 1' 'set int IsTutorialCompleted 1' launch 'wait 3' quit 'set int session_count 0' \
@@ -49,7 +78,7 @@ for _ in $(seq 240); do
   sleep 0.5
 done
 bought || fail "the click bought nothing"
-refuses "already running" "$game" --data "$data/save"
+stops "already running" "$game" --data "$data/save"
 
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM ended the game with status $?"

@@ -1,6 +1,10 @@
 #include "support/StoreFiles.h"
 
+#include <grp.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -42,6 +46,41 @@ engine::StoreValues ValuesIn(const std::string& path) {
   const TempFolder folder;
   std::filesystem::copy_file(path, folder.Path() + "/store.db");
   return engine::StoreFile(folder.Path()).Read();
+}
+
+void MakeDatabase(const std::string& path, const std::string& sql) {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(path.c_str(), &database);
+  const int made =
+      opened == SQLITE_OK ? sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr) : opened;
+  const std::string message = sqlite3_errmsg(database);
+  sqlite3_close(database);
+  if (made != SQLITE_OK) throw std::runtime_error(path + ": " + message);
+}
+
+std::string AsUnprivilegedUser(const std::function<std::string()>& work) {
+  constexpr uid_t kNobody = 65534;
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("no child");
+  if (child == 0) {
+    close(ends[0]);
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(2);
+    const std::string answer = work();
+    const bool isSent = write(ends[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+    _exit(isSent ? 0 : 1);
+  }
+  close(ends[1]);
+  std::string answer;
+  char buffer[512];
+  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the child failed");
+  return answer;
 }
 
 void WithFilesLimitedTo(long bytes, const std::function<void()>& action) {

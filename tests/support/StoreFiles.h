@@ -21,5 +21,12 @@ std::string Spoil(const std::string& path, const FileDamage& damage);
 /// What a store file holds, read as the store's own file in a folder of its own; empty if it is damaged.
 engine::StoreValues ValuesIn(const std::string& path);
 
+/// Makes a SQLite file at `path` as `sql` leaves it.
+void MakeDatabase(const std::string& path, const std::string& sql);
+
+/// Runs `work` in a child process that, when it runs as root, becomes a user with no rights of its own, and
+/// answers what `work` answered.
+std::string AsUnprivilegedUser(const std::function<std::string()>& work);
+
 /// No file may grow beyond `bytes` while `action` runs, as on a disk that is nearly full.
 void WithFilesLimitedTo(long bytes, const std::function<void()>& action);

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "game/core/DataManager.h"
+#include "playtest/TempFolder.h"
 #include "support/Playing.h"
 #include "support/StoreFiles.h"
 
@@ -94,17 +95,58 @@ TEST_F(DamagedStore, ADamagedCopyIsReplacedAndTheSoundFileKept) {
   EXPECT_EQ(GemsIn(CopyPath()), 321);
 }
 
-TEST_F(DamagedStore, WithTheCopyDamagedTooANewGameBegins) {
+TEST_F(DamagedStore, WithTheCopyDamagedTooANewGameBeginsAndBothAreKept) {
   EnterGame();
   MakeProgress(321);
   Quit();
-  Spoil(StorePath(), DamageNamed("HeaderOverwritten"));
-  Spoil(CopyPath(), DamageNamed("CutShort"));
+  const std::string file = Spoil(StorePath(), DamageNamed("HeaderOverwritten"));
+  const std::string copy = Spoil(CopyPath(), DamageNamed("CutShort"));
 
   Launch();
   EXPECT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "IntroScene"; }));
   EXPECT_TRUE(Log::Contains("and so is its copy"));
-  EXPECT_TRUE(std::filesystem::exists(FileNamed("store.db.damaged-1")));
+  // The new game's first copy takes the copy's name.
+  Quit();
+  EXPECT_EQ(ReadFile(FileNamed("store.db.damaged-1")), file);
+  EXPECT_EQ(ReadFile(FileNamed("store.db.backup.damaged-1")), copy);
+  EXPECT_NE(ReadFile(CopyPath()), copy);
+}
+
+/// A copy that is a sound database is put in place only if it reads as the store does when it opens.
+TEST_F(DamagedStore, ACopyWhoseTableHasOtherColumnsCountsAsDamaged) {
+  const struct {
+    const char* story;
+    const char* table;
+    bool isRestored;
+  } copies[] = {
+      {"other columns", "CREATE TABLE entries (key TEXT PRIMARY KEY, value)", false},
+      {"a column more",
+       "CREATE TABLE entries (key TEXT PRIMARY KEY, whole INTEGER, real REAL, text TEXT, note)", true},
+  };
+  EnterGame();
+  MakeProgress(321);
+  Quit();
+  Spoil(StorePath(), DamageNamed("HeaderOverwritten"));
+  for (const auto& test : copies) {
+    SCOPED_TRACE(test.story);
+    const TempFolder folder;
+    std::filesystem::copy(dataFolder.Path(), folder.Path());
+    options.setup.paths.data = folder.Path();
+    const std::string copy = folder.Path() + "/store.db.backup";
+    std::filesystem::remove(copy);
+    MakeDatabase(copy, fmt::format("{}; INSERT INTO entries (key) VALUES ('TotalDiamonds')", test.table));
+
+    // Each launch finds the store as the last one left it, and goes on.
+    for (int launch = 0; launch < 2; ++launch) {
+      ASSERT_NO_THROW(Launch());
+      ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "IntroScene"; }));
+      Store::Current().SetInt("Saved", launch);
+      Quit();
+    }
+    EXPECT_EQ(std::filesystem::exists(copy + ".damaged-1"), !test.isRestored);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/store.db.damaged-2"));
+    EXPECT_EQ(ValuesIn(folder.Path() + "/store.db")["Saved"].whole, 1);
+  }
 }
 
 TEST_F(DamagedStore, AKillWhileTheCopyTakesTheDamagedFilesPlaceLosesNothing) {

@@ -73,10 +73,8 @@ void CollectActive(const Object& parent, std::string_view path, std::vector<Obje
   }
 }
 
-/// What is left of `rect` where none of `over` hides it, as the rectangle that holds it; empty when too
-/// little is left to make out.
-Rect Unhidden(const Rect& rect, std::span<const Painted> over) {
-  constexpr float kLeastPixels = 1;
+/// The pieces of `rect` that none of `over` hides.
+std::vector<Rect> Unhidden(const Rect& rect, std::span<const Painted> over) {
   std::vector<Rect> left{rect};
   for (const Painted& painted : over) {
     const Rect& hole = painted.hides;
@@ -92,14 +90,32 @@ Rect Unhidden(const Rect& rect, std::span<const Painted> over) {
           {Rect{piece.min, {piece.max.x, hole.min.y}}, Rect{{piece.min.x, hole.max.y}, piece.max},
            Rect{{piece.min.x, top}, {hole.min.x, bottom}}, Rect{{hole.max.x, top}, {piece.max.x, bottom}}});
     }
-    std::erase_if(pieces, [](const Rect& piece) {
-      return piece.IsEmpty() || glm::any(glm::lessThan(piece.Size(), Vec2{kLeastPixels}));
-    });
+    std::erase_if(pieces, [](const Rect& piece) { return piece.IsEmpty(); });
     left = std::move(pieces);
   }
-  Rect shown;
-  for (const Rect& piece : left) shown = shown.With(piece);
-  return shown;
+  return left;
+}
+
+/// The rectangle that holds the pieces of a label's words in which they can be read: most of a letter's
+/// height and a whole letter's width, both in pixels; empty when there is none.
+Rect Readable(const std::vector<Rect>& pieces, Vec2 letter) {
+  constexpr float kShareOfHeight = 0.6f;
+  Rect readable;
+  for (const Rect& piece : pieces) {
+    const Rect onScreen = piece.Within(WholeScreen());
+    if (onScreen.IsEmpty()) continue;
+    const Vec2 size = onScreen.Size();
+    if (size.x >= letter.x && size.y >= kShareOfHeight * letter.y) readable = readable.With(onScreen);
+  }
+  return readable;
+}
+
+/// A letter of `label` on the screen, in pixels.
+Vec2 LetterOnScreen(const Label& label, const Canvas& canvas, const ShownBox& shown) {
+  const Rect words = label.Covers(shown.size);
+  const Rect whole =
+      canvas.ToScreen(BoundsOf(glm::translate(shown.toCanvas, Vec3{words.Centre(), 0}), words.Size()));
+  return label.LetterSize(shown.size) * whole.Size() / glm::max(words.Size(), Vec2{1e-6f});
 }
 
 void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBox&, const Rect&)>& visit) {
@@ -122,15 +138,18 @@ std::vector<Seen> VisibleTexts() {
     if (!label || !label->IsRunning() || !label->Shows() || label->Text().empty()) return;
     // Only its words, which a word of the world may not stand under, or another word meet. On a screen, what
     // is drawn after them may hide them.
-    Rect words = canvas.ToScreen(shown.PaintedRect(true));
+    const Rect words = canvas.ToScreen(shown.PaintedRect(true));
     const auto covers = [&](const Painted& over) { return words.Meets(over.all); };
     if (canvas.inWorld && std::ranges::any_of(cover, covers)) return;
+    std::vector<Rect> pieces{words};
     if (!canvas.inWorld) {
       const auto self = std::ranges::find(cover, shown.box, &Painted::box);
-      if (self != cover.end()) words = Unhidden(words, std::span(std::next(self), cover.end()));
+      if (self != cover.end()) pieces = Unhidden(words, std::span(std::next(self), cover.end()));
     }
-    if (words.Within(WholeScreen()).IsEmpty()) return;
-    texts.push_back({object, object.Name(), label->Text(), words});
+    // A sliver of them, at an edge or beside what stands in front, cannot be read.
+    const Rect readable = Readable(pieces, LetterOnScreen(*label, canvas, shown));
+    if (readable.IsEmpty()) return;
+    texts.push_back({object, object.Name(), label->Text(), readable});
   });
   return texts;
 }

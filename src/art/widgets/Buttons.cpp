@@ -72,7 +72,7 @@ Button& CloseButton(Parent parent, std::string name) {
 }
 
 Button& SideButton(Parent parent, std::string name, Sprite icon, Caption caption, Color color) {
-  Button& button = AddButton(parent, std::move(name)).Sized(160, 164);
+  Button& button = AddButton(parent, std::move(name)).Sized(kSideButtonSize.x, kSideButtonSize.y);
   AddPlate(button, "rim",
            {.color = kCream, .radius = kRound, .lip = 6, .outline = 5, .outlineColor = kOutline, .shadow = 6})
       .At(0, 12)

@@ -30,6 +30,7 @@ engine::Button& RoundButton(engine::Parent parent, std::string name, engine::Spr
                             engine::Color color);
 engine::Button& CloseButton(engine::Parent parent, std::string name = "closeButton");
 /// For the sides of the main screen: a large picture on a disc, with a word or a timer below it.
+inline constexpr engine::Vec2 kSideButtonSize{160, 164};
 engine::Button& SideButton(engine::Parent parent, std::string name, engine::Sprite icon,
                            engine::Caption caption, engine::Color color);
 

@@ -117,6 +117,18 @@ void RemoveWithLogs(const std::string& path) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ignored);
 }
 
+/// Whether a file stands at `path`. Throws StoreError when the folder cannot be looked into, which would
+/// otherwise pass for a new game that can never be saved.
+bool IsThere(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error && error != std::errc::no_such_file_or_directory) {
+    throw StoreError(fmt::format("The data folder {} cannot be read: {}.",
+                                 std::filesystem::path(path).parent_path().string(), error.message()));
+  }
+  return std::filesystem::exists(status);
+}
+
 void SyncToDisk(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const bool isSynced = file >= 0 && ::fsync(file) == 0;
@@ -136,6 +148,9 @@ StoreFile::StoreFile(const std::string& folder)
   std::filesystem::create_directories(folder, ignored);
 
   _folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (_folderLock < 0 && errno != ENOENT) {
+    throw StoreError(fmt::format("The data folder {} cannot be read: {}.", folder, std::strerror(errno)));
+  }
   if (_folderLock >= 0 && ::flock(_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(_folderLock);
     throw StoreError(fmt::format("Another copy of the game is already running on {}.", folder));
@@ -148,11 +163,10 @@ StoreFile::~StoreFile() {
 }
 
 StoreValues StoreFile::Read() {
-  std::error_code ignored;
-  if (!std::filesystem::exists(_path, ignored)) {
+  if (!IsThere(_path)) {
     // A kill while a copy was taking the place of a damaged file leaves no file but the copy, which a new
     // game would soon overwrite.
-    if (!std::filesystem::exists(_copyPath, ignored)) return {};
+    if (!IsThere(_copyPath)) return {};
     return Recover("it is missing");
   }
   StoreValues values;
@@ -170,11 +184,10 @@ StoreValues StoreFile::Read() {
 }
 
 StoreValues StoreFile::Recover(const std::string& damage) {
-  std::error_code ignored;
-  const bool isThere = std::filesystem::exists(_path, ignored);
-  const std::string movedTo = MoveAside();
+  const bool isThere = IsThere(_path);
+  const std::string movedTo = MoveAside(_path);
   const std::string kept = isThere ? fmt::format("It has been kept as {}", movedTo) : "Nothing of it is left";
-  if (!std::filesystem::exists(_copyPath, ignored)) {
+  if (!IsThere(_copyPath)) {
     Log::Error("The saved game is damaged ({}). {}, and a new game begins.", damage, kept);
     return {};
   }
@@ -185,8 +198,12 @@ StoreValues StoreFile::Recover(const std::string& damage) {
       throw StoreError(
           fmt::format("The copy of the saved game {} cannot be read: {}.", _copyPath, error.what()));
     }
-    Log::Error("The saved game is damaged ({}), and so is its copy ({}). {}, and a new game begins.", damage,
-               error.what(), kept);
+    // The new game's first copy would take its name.
+    const std::string copyMovedTo = MoveAside(_copyPath);
+    Log::Error(
+        "The saved game is damaged ({}), and so is its copy ({}). {}; the copy has been kept as {}, "
+        "and a new game begins.",
+        damage, error.what(), kept, copyMovedTo);
     return {};
   }
 
@@ -281,15 +298,15 @@ void StoreFile::PrepareForWriting() {
 
 StoreValues StoreFile::Open() {
   Connect();
-  return ReadRows();
+  return ReadRows(_database.get());
 }
 
-StoreValues StoreFile::ReadRows() {
-  CheckIntegrity(_database.get());
-  CheckHasEntries(_database.get());
+StoreValues StoreFile::ReadRows(sqlite3* database) {
+  CheckIntegrity(database);
+  CheckHasEntries(database);
 
   StoreValues values;
-  Statement rows(_database.get(), "SELECT key, whole, real, text FROM entries");
+  Statement rows(database, "SELECT key, whole, real, text FROM entries");
   while (rows.NextRow()) {
     StoreEntry& entry = values[rows.Text(kKey)];
     if (rows.Has(kWhole)) entry.whole = rows.Int(kWhole);
@@ -301,7 +318,8 @@ StoreValues StoreFile::ReadRows() {
 
 void StoreFile::WriteRows(const StoreValues& values, const std::set<std::string>& keys) {
   Execute(_database.get(), "BEGIN IMMEDIATE");
-  Statement replace(_database.get(), "REPLACE INTO entries VALUES (?, ?, ?, ?)");
+  // Named, so that a table with a column more still takes the values.
+  Statement replace(_database.get(), "REPLACE INTO entries (key, whole, real, text) VALUES (?, ?, ?, ?)");
   Statement remove(_database.get(), "DELETE FROM entries WHERE key = ?");
   for (const std::string& key : keys) {
     const auto found = values.find(key);
@@ -320,20 +338,19 @@ void StoreFile::WriteRows(const StoreValues& values, const std::set<std::string>
   Execute(_database.get(), "COMMIT");
 }
 
-std::string StoreFile::MoveAside() {
+std::string StoreFile::MoveAside(const std::string& path) {
   std::string target;
   int number = 1;
   do {
-    target = fmt::format("{}.damaged-{}", _path, number++);
-  } while (std::filesystem::exists(target));
+    target = fmt::format("{}.damaged-{}", path, number++);
+  } while (IsThere(target));
 
   for (const char* suffix : {"-wal", "-shm", ""}) {
     std::error_code error;
-    if (std::filesystem::exists(_path + suffix))
-      std::filesystem::rename(_path + suffix, target + suffix, error);
+    if (IsThere(path + suffix)) std::filesystem::rename(path + suffix, target + suffix, error);
     if (error) {
       throw StoreError(
-          fmt::format("The saved game {} is damaged and cannot be moved: {}.", _path, error.message()));
+          fmt::format("The saved game {} is damaged and cannot be moved: {}.", path, error.message()));
     }
   }
   return target;
@@ -345,8 +362,7 @@ void StoreFile::CheckSound(const std::string& path) {
       sqlite3_open_v2(ReadOnlyAddress(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   const Connection file(raw);
   Check(raw, opened);
-  CheckIntegrity(raw);
-  CheckHasEntries(raw);
+  ReadRows(raw);
 }
 
 void StoreFile::PutInPlace(const std::string& written, const std::string& target) const {

@@ -21,15 +21,15 @@ struct StoreError : std::runtime_error {
 /// copy of it as it last stood sound, which takes its place should the file be damaged.
 class StoreFile {
  public:
-  /// Throws StoreError when another copy of the program holds the folder.
+  /// Throws StoreError when another copy of the program holds the folder, or it cannot be read.
   explicit StoreFile(const std::string& folder);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
-  /// A damaged file is moved aside and the copy put in its place; with no sound copy it reads as empty.
-  /// A file that reads cleanly is copied. Throws StoreError when a sound file or copy is out of reach, since
-  /// playing on would overwrite it later.
+  /// A damaged file is moved aside and the copy put in its place; with no sound copy it reads as empty, and a
+  /// damaged copy is moved aside too. A file that reads cleanly is copied. Throws StoreError when a sound
+  /// file or copy, or the folder, is out of reach, since playing on would overwrite it later.
   StoreValues Read();
 
   /// Brings the keys named up to date; one that `values` lacks is deleted. Throws StoreError.
@@ -52,10 +52,11 @@ class StoreFile {
   StoreValues Recover(const std::string& damage);
   void Connect();
   void PrepareForWriting();
-  StoreValues ReadRows();
+  static StoreValues ReadRows(sqlite3* database);
   void WriteRows(const StoreValues& values, const std::set<std::string>& keys);
-  std::string MoveAside();
-  /// Throws SqlError unless the file at `path` is whole and holds a store.
+  /// Answers the name that the file at `path` and its logs now bear.
+  static std::string MoveAside(const std::string& path);
+  /// Throws SqlError unless the file at `path` is whole and reads as a store, as opening it would.
   static void CheckSound(const std::string& path);
   /// Makes `written` the file at `target`, durably, in one step.
   void PutInPlace(const std::string& written, const std::string& target) const;

@@ -39,6 +39,12 @@ bool HasDisplay() {
   return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+/// A game started with the drivers that show nothing has no one to tell in a window.
+bool IsAskedForNoDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 void HandleWindow(const SDL_WindowEvent& event, App& app) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED: app.EnterBackground(); break;
@@ -51,6 +57,12 @@ void HandleWindow(const SDL_WindowEvent& event, App& app) {
 }
 
 }  // namespace
+
+void ShowStopMessage(const std::string& message) {
+  if (IsAskedForNoDisplay()) return;
+  // With no display this fails at once, and the line on the terminal has said it all.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelvaro", message.c_str(), nullptr);
+}
 
 Window::Window(const char* title) {
   KeepFreedMemory();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/App.h"
 #include "engine/scene/Screen.h"
@@ -36,5 +37,9 @@ class Window {
   engine::Orientation _orientation = engine::Orientation::Portrait;
   bool _keepsAwake = false;
 };
+
+/// Tells the player in a window of its own why the game stops, and waits until it is closed. Where there is
+/// no display, or the game was asked to run without one, it shows nothing and returns at once.
+void ShowStopMessage(const std::string& message);
 
 }  // namespace pelvaro

@@ -36,7 +36,7 @@ PermanentEarningBonus& BuildDoubleEarnings(const MainScreen& screen) {
   bonus.permanentEarningTimerImage = BuildStrip(row, *bonus.timer);
 
   // A VIP earns double anyway, and loses the whole place.
-  Box& place = AddBox(row, "permanentX2").Sized(160, 164);
+  Box& place = AddBox(row, "permanentX2").Sized(kSideButtonSize.x, kSideButtonSize.y);
   screen.gui.vipManager->permanentX2 = place.Owner();
   Button& offer = SideButton(place, "permanentEarningButton", "profit_x2", "", kBlue).Hidden();
   SpringIn(PayForVideo(offer, RewardType::PermanentEarning), 0.2f);

@@ -104,8 +104,9 @@ void BuildPanel(const MainScreen& screen, LiveEnvironmentManager& live) {
     BuildOwned(card.Body(), kind, live);
   }
 
-  Button& button =
-      SideButton(screen.leftButtons, "liveButton", "live_crowd", Localised("LiveButton"), kBlue).Hidden();
+  Box& place = AddBox(screen.leftButtons, "mainButtonPlace").Sized(kSideButtonSize.x, kSideButtonSize.y);
+  live.mainButtonPlace = place.Owner();
+  Button& button = SideButton(place, "liveButton", "live_crowd", Localised("LiveButton"), kBlue).Hidden();
   live.MainButton = button.OnClick(live, &LiveEnvironmentManager::ActiveLiveEnvironmentPanel).Owner();
   live.newFeatureAvailable = Badge(button, "newFeatureAvailable").Hidden().Owner();
 }

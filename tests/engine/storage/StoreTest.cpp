@@ -60,6 +60,55 @@ TEST_F(StoreTest, ASecondCopyOnTheSameFolderIsRefused) {
   EXPECT_THROW(Store{dataFolder.Path()}, std::runtime_error);
 }
 
+TEST(StoreFileTest, AFolderThatCannotBeReadStopsTheGameWithItsNameButAMissingFileIsANewGame) {
+  const TempFolder home;
+  std::filesystem::permissions(home.Path(),
+                               std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  const std::string folder = home.Path() + "/data";
+  const auto opening = [&] {
+    return AsUnprivilegedUser([&] {
+      try {
+        return fmt::format("{} values", StoreFile(folder).Read().size());
+      } catch (const StoreError& error) {
+        return std::string(error.what());
+      }
+    });
+  };
+  {
+    Store store(folder);
+    store.SetInt("Coins", 5);
+    ASSERT_TRUE(store.Commit());
+  }
+  const struct {
+    const char* story;
+    std::filesystem::perms rights;
+    bool isRead;
+  } cases[] = {
+      {"open to all", std::filesystem::perms::all, true},
+      {"closed", std::filesystem::perms::none, false},
+      {"listed but not entered", std::filesystem::perms::owner_all | std::filesystem::perms::others_read,
+       false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.story);
+    // What the store left in the folder is open to all, as only the folder is to keep them out.
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+      std::filesystem::permissions(file.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(folder, test.rights);
+    const std::string answer = opening();
+    if (test.isRead) {
+      EXPECT_EQ(answer, "1 values");
+    } else {
+      EXPECT_THAT(answer, testing::HasSubstr("The data folder " + folder + " cannot be read"));
+    }
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  EXPECT_EQ(opening(), "0 values");
+}
+
 TEST_F(StoreTest, ADamagedFileWithNoCopyIsKeptAsideAndTheGameStartsFresh) {
   Coins.Set(5);
   Relaunch();

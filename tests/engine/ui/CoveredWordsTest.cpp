@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Plate.h"
 #include "engine/ui/layout/Canvas.h"
@@ -45,27 +46,36 @@ class CoveredWords : public EngineTest {
   Canvas& front = AddCanvas(root, "front", 1);
 };
 
-TEST_F(CoveredWords, AreListedOnlyWhereNothingOpaqueInFrontHidesThem) {
+TEST_F(CoveredWords, AreListedOnlyWhereNothingOpaqueInFrontHidesThemAndEnoughShowsToRead) {
   const Rect words = Words();
   ASSERT_FALSE(words.IsEmpty());
   ASSERT_TRUE(Listed());
   const Vec2 size = words.Size();
-  const float middle = words.Centre().x;
+  // "Hidden?" has seven letters.
+  const float letter = size.x / 7;
   const Rect all{words.min - 10.0f, words.max + 10.0f};
-  const Rect leftHalf{all.min, {middle, all.max.y}};
-  const Rect rightHalf{{middle, all.min.y}, all.max};
+  const Rect leftHalf{all.min, {words.Centre().x, all.max.y}};
+  const Rect rightHalf{{words.Centre().x, all.min.y}, all.max};
+  // What is left of the word, on the canvas, when a plate covers all of it but that much of its right end
+  // or of its top.
+  const auto right = [&](float width) { return Rect{{words.max.x - width, words.min.y}, words.max}; };
+  const auto top = [&](float height) { return Rect{{words.min.x, words.max.y - height}, words.max}; };
+  const auto allBut = [&](const Rect& left) {
+    return left.min.x > words.min.x ? Rect{all.min, {left.min.x, all.max.y}}
+                                    : Rect{all.min, {all.max.x, left.min.y}};
+  };
   struct Case {
     const char* story;
     std::function<void()> cover;
-    // The share of the word's width that is listed, from the right; none when it is not listed.
-    std::optional<float> shows;
+    // What is listed, on the canvas; none when it is not listed.
+    std::optional<Rect> shows;
   };
   const Case cases[] = {
       {"an opaque plate", [&] { Over(all, {kInk}); }, std::nullopt},
-      {"a dimmer", [&] { Over(all, {kInk.WithAlpha(0.66f)}); }, 1},
-      {"an opaque plate in a half-faded box", [&] { Over(all, {kInk}).Frame().opacity = 0.5f; }, 1},
-      {"a glow", [&] { Over(all, {.color = kInk, .softness = 20}); }, 1},
-      {"a plate on the left half", [&] { Over(leftHalf, {kInk}); }, 0.5f},
+      {"a dimmer", [&] { Over(all, {kInk.WithAlpha(0.66f)}); }, words},
+      {"an opaque plate in a half-faded box", [&] { Over(all, {kInk}).Frame().opacity = 0.5f; }, words},
+      {"a glow", [&] { Over(all, {.color = kInk, .softness = 20}); }, words},
+      {"a plate on the left half", [&] { Over(leftHalf, {kInk}); }, right(size.x / 2)},
       {"two plates that together hide it",
        [&] {
          Over(leftHalf, {kInk});
@@ -74,9 +84,16 @@ TEST_F(CoveredWords, AreListedOnlyWhereNothingOpaqueInFrontHidesThem) {
        std::nullopt},
       {"a pill whose rounded ends leave the word's ends showing",
        [&] {
-         Over(words, {kInk, kRound});
+         Over(Rect::Around(words.Centre(), size * Vec2{1, 6}), {kInk, kRound});
        },
-       1},
+       words},
+      {"a plate that leaves a sliver narrower than a letter",
+       [&] { Over(allBut(right(letter * 0.6f)), {kInk}); }, std::nullopt},
+      {"a plate that leaves two letters", [&] { Over(allBut(right(letter * 2)), {kInk}); },
+       right(letter * 2)},
+      {"a plate that leaves the top third", [&] { Over(allBut(top(size.y / 3)), {kInk}); }, std::nullopt},
+      {"a plate that leaves the top four fifths", [&] { Over(allBut(top(size.y * 0.8f)), {kInk}); },
+       top(size.y * 0.8f)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.story);
@@ -85,7 +102,7 @@ TEST_F(CoveredWords, AreListedOnlyWhereNothingOpaqueInFrontHidesThem) {
     const auto listed = Listed();
     ASSERT_EQ(listed.has_value(), test.shows.has_value());
     if (listed) {
-      const Rect expected = back.ToScreen(Rect{{words.max.x - size.x * *test.shows, words.min.y}, words.max});
+      const Rect expected = back.ToScreen(*test.shows);
       EXPECT_NEAR(listed->min.x, expected.min.x, 1);
       EXPECT_NEAR(listed->max.x, expected.max.x, 1);
       EXPECT_NEAR(listed->min.y, expected.min.y, 1);
@@ -99,6 +116,20 @@ TEST_F(CoveredWords, AreListedOnlyWhereNothingOpaqueInFrontHidesThem) {
   Over(all, {kInk});
   Frames();
   EXPECT_TRUE(Listed());
+}
+
+TEST_F(CoveredWords, AreListedAtTheEdgeOfTheScreenOnlyWhereEnoughShowsToRead) {
+  Object& word = *back.Owner().Find("word");
+  const Rect words = Words();
+  const float letter = words.Size().x / 7;
+  const float edge = back.FromScreen(Vec2{Screen::Current().size.x, 0}).x;
+  for (const auto& [story, left, isListed] :
+       {std::tuple{"a sliver", letter * 0.6f, false}, std::tuple{"two letters", letter * 2, true}}) {
+    SCOPED_TRACE(story);
+    word.SetLocalPosition({edge - left - words.min.x, 0, 0});
+    Frames();
+    EXPECT_EQ(Listed().has_value(), isListed);
+  }
 }
 
 }  // namespace

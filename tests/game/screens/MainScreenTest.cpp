@@ -1,5 +1,8 @@
 #include "art/widgets/Popup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Box.h"
 #include "game/screens/BasePanel.h"
+#include "playtest/Savegames.h"
 #include "support/Playing.h"
 
 namespace pelvaro {
@@ -14,6 +17,20 @@ class MainScreenTest : public Playing {
     auto& panel = card.Add<BasePanel>();
     card.Close().OnClick(panel, &BasePanel::ClosePanel);
     return panel;
+  }
+
+  /// Where the middle of each button of the side columns that shows now stands, in pixels, by name.
+  static std::map<std::string, Vec2> SideButtons() {
+    std::map<std::string, Vec2> places;
+    for (const char* column : {"leftButtons", "rightButtons"}) {
+      for (Object* object : ActiveObjectsNamed(column)) {
+        for (Button* button : object->FindAllBelow<Button>()) {
+          if (button->Owner().IsActive())
+            places[button->Owner().Name()] = button->Frame().ScreenRect().Centre();
+        }
+      }
+    }
+    return places;
   }
 };
 
@@ -95,6 +112,28 @@ TEST_F(MainScreenTest, OnlyTheShopOpensOverAnotherPanelAndOnlyForMissingGems) {
   EXPECT_TRUE(IsShowing("bonusesPanel"));
   EXPECT_TRUE(Gui().isStackEmpty);
   EXPECT_FALSE(Economy().isPanelOpen);
+}
+
+TEST_F(MainScreenTest, NoSideButtonMovesWhileASavedGameStarts) {
+  WithStore([](Store& store) { savegames::CityUnderWay(store, 6, 12); });
+  // The live button has shown before, and will again a few seconds into this launch.
+  Preset("MainLiveButtonActive", 1);
+  Tune("is_Limited_offer_active", 1);
+  EnterGame();
+  std::map<std::string, Vec2> first = SideButtons();
+  const std::size_t atFirst = first.size();
+  EXPECT_GE(atFirst, 4u);
+  while (SecondsPlayed() < 20) {
+    Wait(0.25);
+    for (const auto& [name, place] : SideButtons()) {
+      const auto [seen, isNew] = first.emplace(name, place);
+      if (glm::distance(seen->second, place) < 1) continue;
+      ADD_FAILURE() << name << " moved at " << SecondsPlayed() << " s";
+      seen->second = place;
+    }
+  }
+  EXPECT_TRUE(first.contains("liveButton"));
+  EXPECT_GT(first.size(), atFirst) << "no button came in";
 }
 
 }  // namespace

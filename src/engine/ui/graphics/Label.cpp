@@ -107,6 +107,17 @@ Rect Label::Covers(Vec2 size) const {
   return {Vec2{left, -height / 2} - outline, Vec2{left + width, height / 2} + outline};
 }
 
+Vec2 Label::LetterSize(Vec2 size) const {
+  const Fit& fit = Fitted(size - 2.0f * margin);
+  float width = 0;
+  int letters = 0;
+  for (const TextBlock::Line& line : fit.block.lines) {
+    width += line.width;
+    letters += static_cast<int>(std::ranges::count_if(line.characters, [](char32_t c) { return c != U' '; }));
+  }
+  return Vec2{letters > 0 ? width / static_cast<float>(letters) : 0, 1} * fit.size;
+}
+
 void Label::Paint(Painter& painter, Vec2 size) const {
   size -= 2.0f * margin;
   const Fit& fit = Fitted(size);

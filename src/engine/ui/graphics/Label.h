@@ -33,6 +33,8 @@ class Label : public Graphic, public Placeable<Label> {
   bool Shows() const override { return Graphic::Shows() && (!Text().empty() || !icon.empty()); }
   /// Its words and icon, with their outline.
   Rect Covers(Vec2 size) const override;
+  /// How tall its letters are drawn in a box of that size, and how wide they are on average.
+  Vec2 LetterSize(Vec2 size) const;
   void SetText(Caption caption) { _caption = std::move(caption); }
 
   Label& Aligned(Align alignment);

@@ -62,6 +62,7 @@ void LiveEnvironmentManager::OnCreate() {
   const Preferences& tunables = Preferences::Instance();
   if (tunables.is_ornaments <= 0) {
     MainButton->SetActive(false);
+    mainButtonPlace->SetActive(false);
     SetActive(false);
   }
   const auto ads = ParseIntList(tunables.live_ads_to_watch).value();

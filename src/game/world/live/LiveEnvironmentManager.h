@@ -27,6 +27,9 @@ class LiveEnvironmentManager : public engine::Component, public engine::Singleto
 
   std::array<LiveFeature, LiveFeature::kCount> features;
   engine::Ref<engine::Object> MainButton;
+  /// Holds `MainButton` in its column, and keeps its room there from the start while the features are on, so
+  /// that nothing moves when the button comes in.
+  engine::Ref<engine::Object> mainButtonPlace;
   engine::Ref<engine::Object> newFeatureAvailable;
   engine::Ref<BasePanel> liveEnvironmentPanel;
   /// The buildings that those features wait for.
