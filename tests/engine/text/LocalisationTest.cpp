@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/EngineTest.h"
+#include "support/Environment.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,31 @@ TEST_F(LocalisationTest, AChosenLanguageIsAnnouncedAndRemembered) {
   KillAndRelaunch();
   EXPECT_EQ(Localisation::Current().CurrentLanguage(), Language::German);
   EXPECT_EQ(Tr("No such key"), "No such key");
+}
+
+TEST(DeviceLanguage, IsTheFirstPreferredOneThatTheGameSpeaks) {
+  struct Case {
+    const char *all, *messages, *lang, *fallbacks;
+    std::optional<Language> language;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "es_ES.UTF-8", nullptr, Language::Spanish},
+      {nullptr, nullptr, "pt_BR", nullptr, Language::Portuguese},
+      {nullptr, nullptr, "de_AT.UTF-8@euro", nullptr, Language::German},
+      {nullptr, nullptr, "zh_CN.UTF-8", "zh:ja:fr", Language::Japanese},
+      {nullptr, nullptr, "zh_CN.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, "C.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, nullptr, nullptr, std::nullopt},
+      {"fr_FR.UTF-8", nullptr, "en_US.UTF-8", nullptr, Language::French},
+      {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", nullptr, Language::Russian},
+      {"C", nullptr, "ja_JP.UTF-8", nullptr, Language::Japanese},
+  };
+  for (const auto& [all, messages, lang, fallbacks, language] : cases) {
+    const Environment device{{"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}, {"LANGUAGE", fallbacks}};
+    EXPECT_EQ(Localisation::DeviceLanguage(), language)
+        << (all ? all : "-") << " " << (messages ? messages : "-") << " " << (lang ? lang : "-") << " "
+        << (fallbacks ? fallbacks : "-");
+  }
 }
 
 }  // namespace
