@@ -40,5 +40,6 @@ class TimeZone : public Environment {
 class DeviceLocale : public Environment {
  public:
   explicit DeviceLocale(const char* locale)
-      : Environment({{"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANGUAGE", nullptr}, {"LANG", locale}}) {}
+      : Environment(
+            {{"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANGUAGE", nullptr}, {"LANG", locale}}) {}
 };

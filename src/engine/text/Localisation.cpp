@@ -52,8 +52,8 @@ Localisation::Localisation() {
   }
   if (!ChosenLanguage.Exists()) {
     // Kept at once, so that the language of a first launch stays until the player picks another.
-    const Language first = Store::Current().OpenedEmpty() ? DeviceLanguage().value_or(Language::English)
-                                                            : Language::English;
+    const Language first =
+        Store::Current().OpenedEmpty() ? DeviceLanguage().value_or(Language::English) : Language::English;
     ChosenLanguage.Set(std::string(kLanguages.at(static_cast<size_t>(first)).name));
   }
   const auto chosen = std::ranges::find(kLanguages, ChosenLanguage.Get(), &LanguageInfo::name);
