@@ -41,15 +41,32 @@ std::string GameTest::TextOf(std::string_view name) {
   throw std::runtime_error(fmt::format("No label named {} is showing", name));
 }
 
-void GameTest::ExpectTextsFitInEveryLanguage() {
+namespace {
+
+/// Runs `expect` in each language in turn, and returns to the one before.
+void InEveryLanguage(const std::function<void(const LanguageInfo&)>& expect) {
   auto& localisation = Localisation::Current();
   const Language before = localisation.CurrentLanguage();
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     localisation.SetLanguage(static_cast<Language>(i));
-    EXPECT_THAT(pelvaro::TextFaults(), testing::IsEmpty()) << "in " << kLanguages[i].name;
+    expect(kLanguages[i]);
   }
   localisation.SetLanguage(before);
-  EXPECT_THAT(localisation.UnknownKeys(), testing::IsEmpty());
+}
+
+}  // namespace
+
+void GameTest::ExpectTextsFitInEveryLanguage() {
+  InEveryLanguage([](const LanguageInfo& language) {
+    EXPECT_THAT(pelvaro::TextFaults(), testing::IsEmpty()) << "in " << language.name;
+  });
+  EXPECT_THAT(Localisation::Current().UnknownKeys(), testing::IsEmpty());
+}
+
+void GameTest::ExpectLabelsApartInEveryLanguage() {
+  InEveryLanguage([](const LanguageInfo& language) {
+    EXPECT_THAT(pelvaro::LabelsThatMeet(), testing::IsEmpty()) << "in " << language.name;
+  });
 }
 
 void GameTest::WatchVideo(std::string_view button) {

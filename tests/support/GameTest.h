@@ -28,6 +28,8 @@ class GameTest : public testing::Test, public pelvaro::Driver {
   static std::string TextOf(std::string_view name);
   /// Expects the labels now showing to fit their boxes in all languages, with no raw key among them.
   static void ExpectTextsFitInEveryLanguage();
+  /// Expects no two of the labels now showing to meet, in any language.
+  static void ExpectLabelsApartInEveryLanguage();
 
   /// Saves a screenshot as `$PELVARO_SHOTS/name.png`, when that variable is set.
   void Look(const std::string& name);

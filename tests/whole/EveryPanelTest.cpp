@@ -9,7 +9,7 @@ using namespace engine;
 class EveryPanel : public Playing {};
 
 // Each panel's own test looks at it in use; this one makes sure that none is forgotten.
-TEST_F(EveryPanel, FitsItsTextsInAllSevenLanguages) {
+TEST_F(EveryPanel, FitsItsTextsInAllSevenLanguagesAndKeepsItsLabelsApart) {
   WithStore([](Store& store) { savegames::CityUnderWay(store, 4, savegames::kAllParts); });
   EnterGame();
   Wait(3);
@@ -25,6 +25,7 @@ TEST_F(EveryPanel, FitsItsTextsInAllSevenLanguages) {
       Wait(0.4);
       Look("panel-" + panel.Name());
       ExpectTextsFitInEveryLanguage();
+      ExpectLabelsApartInEveryLanguage();
       panel.SetActive(false);
     }
   }

@@ -1,9 +1,11 @@
 #include "playtest/Sight.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "engine/input/Pressable.h"
+#include "engine/render/flat/Fonts.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
@@ -128,6 +130,24 @@ void VisitVisible(const std::function<void(Object&, const Canvas&, const ShownBo
   }
 }
 
+/// Whether two labels' words stand on one line closer than a reader can tell them apart by, or cut into each
+/// other's lines: then they read as one phrase.
+bool WordsMeet(const Rect& one, const Rect& other) {
+  const float lower = std::min(one.Size().y, other.Size().y);
+  const Vec2 shared = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+  // A word space is about a quarter of a line's height; two labels are to stand well apart from that.
+  constexpr float kLeastGap = 0.45f;
+  if (shared.y >= lower / 2) return -shared.x < kLeastGap * lower;
+  return shared.x > 0 && shared.y > lower / 4;
+}
+
+/// Whether a text holds a letter or a digit, and not only signs such as a colon or a star.
+bool HasWords(std::string_view text) {
+  return std::ranges::any_of(DecodeUtf8(text), [](char32_t c) {
+    return c < 0x80 ? std::isalnum(static_cast<int>(c)) != 0 : c < 0x2000 || (c >= 0x3000 && c < 0x1F000);
+  });
+}
+
 }  // namespace
 
 std::vector<Seen> VisibleTexts() {
@@ -201,6 +221,24 @@ std::vector<std::string> TextFaults() {
       if (label->IsCramped()) report("has too little room");
       if (label->HasMissingGlyph()) report("has a character that no font has");
       if (label->BreaksAWord()) report("breaks a word in two");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> LabelsThatMeet() {
+  std::vector<std::string> faults;
+
+  // Only on one canvas: a word of the world stands on a canvas of its own, and may pass behind another. A
+  // shadow is the same words under them.
+  const std::vector<Seen> texts = VisibleTexts();
+  for (auto one = texts.begin(); one != texts.end(); ++one) {
+    const Canvas* canvas = one->object->FindAbove<Canvas>();
+    for (auto other = std::next(one); other != texts.end(); ++other) {
+      if (other->object->FindAbove<Canvas>() == canvas && HasWords(one->text) && HasWords(other->text) &&
+          one->text != other->text && WordsMeet(one->rect, other->rect))
+        faults.push_back(
+            fmt::format("{} meets {}: \"{}\" and \"{}\"", one->name, other->name, one->text, other->text));
     }
   }
   return faults;

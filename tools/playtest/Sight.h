@@ -30,7 +30,11 @@ std::optional<engine::Vec2> Reach(std::string_view name);
 /// The active objects of that name or path.
 std::vector<engine::Object*> ActiveObjectsNamed(std::string_view name);
 
-/// What is wrong with the visible labels: too little room, or a character that no font has.
+/// What is wrong with the visible labels: too little room, a character that no font has, or a word broken in
+/// two.
 std::vector<std::string> TextFaults();
+/// The labels on one canvas whose words overlap, or stand on one line too close to be told apart, so that
+/// they read as one phrase. Signs that are no words, as a colon or a star, and shadows are let be.
+std::vector<std::string> LabelsThatMeet();
 
 }  // namespace pelvaro

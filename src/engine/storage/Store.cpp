@@ -32,6 +32,7 @@ Store::Store(const std::string& folder) {
   if (folder.empty()) return;
   _file = std::make_unique<StoreFile>(folder);
   _values = _file->Read();
+  _openedEmpty = _values.empty();
   _copiedAt = SecondsRunning();
 }
 

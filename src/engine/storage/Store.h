@@ -48,6 +48,8 @@ class Store final : public System {
 
   // These concern a name's values of every kind.
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  /// Whether it held nothing when it opened, as on a new install.
+  bool OpenedEmpty() const { return _openedEmpty; }
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -71,6 +73,7 @@ class Store final : public System {
   StoreValues _values;
   std::set<std::string> _changedKeys;
   bool _isFlushDue = false;
+  bool _openedEmpty = true;
   /// When the copy was last attempted, in real time.
   double _copiedAt = 0;
   bool _isCopyBehind = false;

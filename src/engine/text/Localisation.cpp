@@ -1,5 +1,9 @@
 #include "engine/text/Localisation.h"
 
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -12,13 +16,45 @@ namespace {
 
 constexpr StoredText ChosenLanguage{"Language", "English"};
 
+/// Of a locale's name, as "pt_BR.UTF-8" or "pt-BR", the language's code in lower case.
+std::optional<Language> SpokenLanguage(std::string_view locale) {
+  std::string code(locale.substr(0, locale.find_first_of("_-.@")));
+  for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const auto spoken = std::ranges::find(kLanguages, code, &LanguageInfo::code);
+  if (spoken == kLanguages.end()) return std::nullopt;
+  return static_cast<Language>(spoken - kLanguages.begin());
+}
+
 }  // namespace
+
+std::optional<Language> Localisation::DeviceLanguage() {
+  // SDL 2 reads only LANG and LANGUAGE, and LC_ALL or LC_MESSAGES override LANG for a program's words.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
+    const char* locale = std::getenv(variable);
+    if (locale && *locale) {
+      if (const auto spoken = SpokenLanguage(locale)) return spoken;
+    }
+  }
+  std::optional<Language> found;
+  if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* locale = preferred; locale->language && !found; ++locale)
+      found = SpokenLanguage(locale->language);
+    SDL_free(preferred);
+  }
+  return found;
+}
 
 Localisation& Localisation::Current() { return Slot<Localisation>(); }
 
 Localisation::Localisation() {
   for (const auto& file : std::filesystem::directory_iterator(Paths::Asset("locales"))) {
     if (file.path().extension() == ".json") AddFile(file.path());
+  }
+  if (!ChosenLanguage.Exists()) {
+    // Kept at once, so that the language of a first launch stays until the player picks another.
+    const Language first =
+        Store::Current().OpenedEmpty() ? DeviceLanguage().value_or(Language::English) : Language::English;
+    ChosenLanguage.Set(std::string(kLanguages.at(static_cast<size_t>(first)).name));
   }
   const auto chosen = std::ranges::find(kLanguages, ChosenLanguage.Get(), &LanguageInfo::name);
   if (chosen != kLanguages.end()) _language = static_cast<Language>(chosen - kLanguages.begin());

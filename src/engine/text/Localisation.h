@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,11 +15,17 @@
 namespace engine {
 
 /// The texts of `assets/locales/<topic>.json`, each file of the form {"Key": {"en": "...", "de": "..."}},
-/// and the player's language, which is English until one is chosen and is remembered between launches.
+/// and the player's language, which is remembered between launches. A new install starts in the device's
+/// language when the game speaks it, and in English otherwise. A save in which no language was ever picked
+/// has been played in English, and stays in English.
 class Localisation {
  public:
   static Localisation& Current();
   Localisation();
+
+  /// The first of the device's preferred languages that the game speaks: those of the variables LC_ALL and
+  /// LC_MESSAGES, then those that SDL reports (LANG and LANGUAGE on Linux, the system's list elsewhere).
+  static std::optional<Language> DeviceLanguage();
 
   Language CurrentLanguage() const { return _language; }
   void SetLanguage(Language language);

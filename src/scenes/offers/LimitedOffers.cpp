@@ -1,5 +1,7 @@
 #include "art/widgets/Kit.h"
 #include "art/widgets/ShopCards.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 #include "game/ads/BannerHandler.h"
 #include "game/core/GameManager.h"
 #include "game/offers/limited/LimitedOfferManager.h"
@@ -35,16 +37,11 @@ void AddWorthSticker(Parent parent, const OfferLook& look, Anchor corner, Vec2 p
   sticker.Owner().SetLocalAngles({0, 0, 10});
 }
 
-/// The price that the offer is compared with, struck through, after the currency sign of the real one.
-Layout& AddOldPrice(const Shop& shop, Parent parent, const OfferLook& look, const TextStyle& style) {
-  const std::string& price = PriceOf(look.pack).text;
-  Layout& row = AddRow(parent, "comparison", 2);
-  AddLabel(row, "currency", price.substr(0, price.find_first_of("0123456789")), style)
-      .Aligned(Align::Right)
-      .Sized(style.size, 80);
-  Label& number = OldPrice(row, "oldPrice", style).Aligned(Align::Left).Sized(3 * style.size, 80);
-  shop.packs.inAppPriceText.push_back({number, look.pack, look.worth});
-  return row;
+/// The price that the offer is compared with, struck through.
+Label& AddOldPrice(const Shop& shop, Parent parent, const OfferLook& look, const TextStyle& style) {
+  Label& price = OldPrice(parent, "oldPrice", style);
+  shop.packs.inAppPriceText.push_back({price, look.pack, look.worth});
+  return price;
 }
 
 void BuildPanel(const Shop& shop, LimitedOffer& offer, const OfferLook& look) {
@@ -132,7 +129,8 @@ void BuildLimitedOffers(const Shop& shop) {
               kOrange,
               741,
               {{"gems_2", Localised("OfferGems", LimitedOfferManager::kGems)},
-               {"bolt", Localised("OfferSpeed")},
+               {"bolt", Localised("OfferSpeed",
+                                  Culture::Localise(FormatFixed(LimitedOfferManager::kSpeedFactor, 1)))},
                {"golden_layers", Localised("OfferGolden")}}});
 
   auto& second = home.Add<SecondLimitedOfferManager>();

@@ -32,9 +32,9 @@ Button& ClubButton(Parent parent, VipClubPrices& prices) {
   button.Owner().Add<Shine>();
   prices.finalPriceTwoButtonText = LabelOf(button, "finalPriceTwoButtonText");
   prices.discountedPriceText =
-      OldPrice(button, "discountedPriceText", Heading(32, Ink(kGreen))).At(Anchor::Top, 0, -40).Wide(40, 20);
+      OldPrice(button, "discountedPriceText", Heading(32, Ink(kGreen))).At(Anchor::Top, 0, -34).Wide(40, 20);
   prices.finalPriceOneButtonText =
-      AddLabel(button, "finalPriceOneButtonText", "", OnColor(52, kGreen)).Inset(20, 56, 20, 22);
+      AddLabel(button, "finalPriceOneButtonText", "", OnColor(52, kGreen)).Inset(20, 64, 20, 16);
   return button;
 }
 

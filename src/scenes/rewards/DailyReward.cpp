@@ -37,9 +37,10 @@ Button& AddDay(Parent parent, DailyRewardManager& calendar, std::string name,
   return button;
 }
 
-void AddGoods(Parent parent, const Benefit& goods, Color color, float x) {
+/// The words may take two lines. Side by side, goods keep their words well apart.
+void AddGoods(Parent parent, const Benefit& goods, Color color, float x, float width) {
   AddImage(parent, "picture", goods.icon).At(x, 4).Sized(136);
-  AddLabel(parent, "amount", goods.text, OnColor(36, color)).At(x, -90).Sized(x == 0 ? 246 : 196, 62);
+  AddLabel(parent, "amount", goods.text, OnColor(36, color)).At(x, -96).Sized(width, 72);
 }
 
 void AddWeek(Parent body, DailyRewardManager& calendar) {
@@ -59,7 +60,7 @@ void AddWeek(Parent body, DailyRewardManager& calendar) {
   Layout& grid = AddGrid(body, "days", 3, {18, 18}).Wide(0).Hugging();
   for (const auto& [reward, goods, color] : days) {
     Button& day = AddDay(grid, calendar, "dayButton", reward, color).Sized(268, 280);
-    AddGoods(*day.Owner().Find("goods"), goods, color, 0);
+    AddGoods(*day.Owner().Find("goods"), goods, color, 0, 256);
   }
 
   Button& last = AddDay(AddBox(body, "lastDay").Wide(280), calendar, "7thDayButton", MegaRewardPack, kPink);
@@ -69,7 +70,8 @@ void AddWeek(Parent body, DailyRewardManager& calendar) {
                          {"gems_3", std::to_string(calendar.gemsInDailyReward.gemsInDay7)},
                          {"booster_x3", Localised("BoosterRuns", 3)},
                          {"golden_layers", Localised("DailyGolden")}};
-  for (float x = -303; const Benefit& goods : all) AddGoods(shelf, goods, kPink, std::exchange(x, x + 202));
+  for (float x = -303; const Benefit& goods : all)
+    AddGoods(shelf, goods, kPink, std::exchange(x, x + 202), 164);
 
   const auto swell = [&shelf](float progress) {
     shelf.SetLocalScale(1 + 0.04f * std::sin(2 * kPi * progress));

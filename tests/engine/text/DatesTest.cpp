@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TimeZone.h"
+#include "support/Environment.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,13 @@
 #include "engine/text/Localisation.h"
 
+#include <regex>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/flat/Fonts.h"
 #include "support/EngineTest.h"
+#include "support/Environment.h"
 
 namespace engine {
 namespace {
@@ -44,6 +48,101 @@ TEST(LocaleFiles, EveryKeyIsDefinedOnceInAllLanguagesWithTheSamePlaces) {
   EXPECT_FALSE(homes.empty());
 }
 
+/// Each text of the locale files in one language, with its key.
+std::vector<std::pair<std::string, std::string>> TextsIn(const LanguageInfo& language) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& file : std::filesystem::directory_iterator(Paths::Asset("locales"))) {
+    const json inFile = json::parse(ReadFile(file.path()));
+    for (const auto& [key, translations] : inFile.items())
+      texts.emplace_back(key, translations.value(std::string(language.code), ""));
+  }
+  return texts;
+}
+
+bool IsCapital(char32_t letter) {
+  return (letter >= U'A' && letter <= U'Z') || (letter >= U'\u00C0' && letter <= U'\u00DE') ||
+         (letter >= U'\u0400' && letter <= U'\u042F');
+}
+
+bool IsSmall(char32_t letter) {
+  return (letter >= U'a' && letter <= U'z') || (letter >= U'\u00DF' && letter <= U'\u00FF') ||
+         (letter >= U'\u0430' && letter <= U'\u045F');
+}
+
+/// The words of two letters or more that are all capitals, as "FOR" in "FOR 2 min".
+std::vector<std::u32string> WordsInCapitals(const std::string& text) {
+  std::vector<std::u32string> words{U""};
+  for (const char32_t letter : DecodeUtf8(text)) {
+    if (IsCapital(letter) || IsSmall(letter)) {
+      words.back() += letter;
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  std::erase_if(words, [](const std::u32string& word) {
+    return word.size() < 2 || !std::ranges::all_of(word, IsCapital);
+  });
+  return words;
+}
+
+/// Whether `word` stands in `text`; as a whole word when `whole`, where it begins or ends with a letter.
+bool Says(const std::string& text, const std::string& word, bool whole) {
+  const auto isLetter = [](char byte) {
+    return std::isalnum(static_cast<unsigned char>(byte)) || byte & 0x80;
+  };
+  for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    const bool startsWord = !isLetter(word.front()) || at == 0 || !isLetter(text[at - 1]);
+    const bool endsWord = !isLetter(word.back()) || end == text.size() || !isLetter(text[end]);
+    if (!whole || (startsWord && endsWord)) return true;
+  }
+  return false;
+}
+
+// A player is spoken to in one way throughout, and each thing goes by one name in the same form.
+TEST(LocaleFiles, EachLanguageKeepsOneVoiceAndOneNameForEachThing) {
+  // What each language has given up, as whole words, for the way it speaks and the names it keeps. Japanese,
+  // written without spaces, is searched for the words anywhere.
+  const std::map<std::string_view, std::vector<std::string>> givenUp = {
+      {"en", {"Lvl", "Gold sand", "super boost", "speed bonuses"}},
+      {"fr", {"vous", "Vous", "votre", "Votre", "vos", "Vos", "engins", "sable d'or", "coupures", "l'ami"}},
+      {"es",
+       {"usted", "excavadora", "excavadoras", "Excavadoras", "arena de oro", "Arena de oro", "cantera",
+        "Bienvenida", "amigo", ", jefe", "Superimpulso", "superimpulso"}},
+      {"pt",
+       {"Areia de ouro", "areia de ouro", "recompensa", "premiados", "premiado", "pausas", "te ver", "amigo",
+        "Superimpulso", "superimpulso", "obrigado"}},
+      {"de",
+       {"Sie", "Ihr", "Ihre", "Planierraupe", "Planierraupen", "Bulldozer", "Crew", "Freund", "Superschub"}},
+      {"ru", {"вы",       "Вы",         "вас",       "вам",       "ваш",      "Ваш",       "ваша",
+              "ваше",     "ваши",       "Ваши",      "вашу",      "Ваша",     "Проверьте", "Посмотрите",
+              "Заберите", "Попробуйте", "Назначьте", "Наймите",   "Нажмите",  "Оцените",   "прочтите",
+              "Самосвал", "карьера",    "Кристаллы", "Супербуст", "супербуст"}},
+      {"ja",
+       {"ください", "ましょう", "ますか", "黄金", "マネージャー", "アップグレード", "スピードボーナス",
+        "あなた", "スーパーブースト"}},
+  };
+  // Abbreviations, and the cheer of a goal, stand in capitals; nothing else does.
+  const std::set<std::u32string> abbreviations = {U"VIP", U"UI", U"UP", U"PK"};
+  const std::set<std::string_view> cheers = {"Max", "Ok", "SoccerGoal"};
+  const std::regex decimals("[0-9][.,][0-9]");
+  for (const LanguageInfo& language : kLanguages) {
+    for (const auto& [key, text] : TextsIn(language)) {
+      for (const std::string& word : givenUp.at(language.code)) {
+        EXPECT_FALSE(Says(text, word, language.code != "ja"))
+            << language.name << " " << key << " says \"" << word << "\": " << text;
+      }
+      for (const std::u32string& word : WordsInCapitals(text)) {
+        EXPECT_TRUE(abbreviations.contains(word) || cheers.contains(key))
+            << language.name << " " << key << " is in capitals: " << text;
+      }
+      // A number with decimals takes the device's decimal separator, which only the game can write.
+      EXPECT_FALSE(std::regex_search(text, decimals))
+          << language.name << " " << key << " writes a decimal number: " << text;
+    }
+  }
+}
+
 TEST_F(LocalisationTest, AChosenLanguageIsAnnouncedAndRemembered) {
   EXPECT_EQ(Tr("FreeAfter", 1, 2, 3), "Free after 01:02:03");
   std::string announced;
@@ -56,6 +155,32 @@ TEST_F(LocalisationTest, AChosenLanguageIsAnnouncedAndRemembered) {
   KillAndRelaunch();
   EXPECT_EQ(Localisation::Current().CurrentLanguage(), Language::German);
   EXPECT_EQ(Tr("No such key"), "No such key");
+}
+
+TEST(DeviceLanguage, IsTheFirstPreferredOneThatTheGameSpeaks) {
+  struct Case {
+    const char *all, *messages, *lang, *fallbacks;
+    std::optional<Language> language;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "es_ES.UTF-8", nullptr, Language::Spanish},
+      {nullptr, nullptr, "pt_BR", nullptr, Language::Portuguese},
+      {nullptr, nullptr, "de_AT.UTF-8@euro", nullptr, Language::German},
+      {nullptr, nullptr, "zh_CN.UTF-8", "zh:ja:fr", Language::Japanese},
+      {nullptr, nullptr, "zh_CN.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, "C.UTF-8", nullptr, std::nullopt},
+      {nullptr, nullptr, nullptr, nullptr, std::nullopt},
+      {"fr_FR.UTF-8", nullptr, "en_US.UTF-8", nullptr, Language::French},
+      {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", nullptr, Language::Russian},
+      {"C", nullptr, "ja_JP.UTF-8", nullptr, Language::Japanese},
+  };
+  for (const auto& [all, messages, lang, fallbacks, language] : cases) {
+    const Environment device{
+        {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}, {"LANGUAGE", fallbacks}};
+    EXPECT_EQ(Localisation::DeviceLanguage(), language)
+        << (all ? all : "-") << " " << (messages ? messages : "-") << " " << (lang ? lang : "-") << " "
+        << (fallbacks ? fallbacks : "-");
+  }
 }
 
 }  // namespace

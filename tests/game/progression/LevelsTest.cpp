@@ -39,7 +39,7 @@ TEST_F(LevelsTest, TheBarResumesByWholeTenthsAndStandsStillWhileClosed) {
     Preset("LevelFillBarProgress", progress);
     EnterGame();
     Wait(seconds - 0.3);
-    EXPECT_EQ(TextOf("levelFillBarParent/levelText"), "Lvl 2") << progress;
+    EXPECT_EQ(TextOf("levelFillBarParent/levelText"), "Lv. 2") << progress;
     Wait(0.5);
     EXPECT_TRUE(IsShowing("levelButton")) << progress;
     Quit();

@@ -2,7 +2,7 @@
 
 #include "game/core/SavingComponent.h"
 #include "support/EngineTest.h"
-#include "support/TimeZone.h"
+#include "support/Environment.h"
 
 namespace pelvaro {
 namespace {

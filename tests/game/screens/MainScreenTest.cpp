@@ -44,7 +44,7 @@ TEST_F(MainScreenTest, AnUpgradeIsPaidShownAndReportedAtEveryFifthLevel) {
   SetCoins(1e12);
   for (int i = 0; i < 6; ++i) Tap("employeeEarningButton");
   EXPECT_LT(Coins(), 1e12);
-  EXPECT_EQ(TextOf("employeeEarningLevelText"), "Lvl. 7");
+  EXPECT_EQ(TextOf("employeeEarningLevelText"), "Lv. 7");
   EXPECT_EQ(TextOf("employeeEarningPriceText"), Economy().currentEarningUpgradePrice.ToString());
   EXPECT_EQ(TextOf("totalMoney"), Economy().totalMoney.ToString());
   EXPECT_GT(CountEvents("earning_upgrade_1"), 0);

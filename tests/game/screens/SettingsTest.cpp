@@ -2,6 +2,7 @@
 #include "engine/ui/Ui.h"
 #include "game/analytics/abtest/FirebaseAbTesting.h"
 #include "game/core/SoundManager.h"
+#include "support/Environment.h"
 #include "support/Playing.h"
 
 using namespace engine;
@@ -102,6 +103,42 @@ TEST_F(Settings, RowsFollowTheirTunablesAndLeadOn) {
   Tap("languageDropdown0");
   Tap("privacyButton");
   EXPECT_TRUE(IsShowing("privacyDialog"));
+}
+
+class FirstLaunch : public GameTest {
+ protected:
+  /// The first words of the intro.
+  std::string Opening() {
+    Launch();
+    if (!WaitUntil([] { return IsShowing("titleText"); }, 10)) return "nothing";
+    return TextOf("titleText");
+  }
+};
+
+TEST_F(FirstLaunch, SpeaksTheDevicesLanguageUntilThePlayerPicksOne) {
+  {
+    const DeviceLocale spanish("es_ES.UTF-8");
+    EXPECT_EQ(Opening(), "Inauguración");
+    Kill();
+  }
+  const DeviceLocale german("de_DE.UTF-8");
+  EXPECT_EQ(Opening(), "Inauguración") << "a second launch keeps the first one's language";
+  Localisation::Current().SetLanguage(Language::French);
+  Quit();
+  EXPECT_EQ(Opening(), "Inauguration");
+}
+
+TEST_F(FirstLaunch, IsNoneForASaveInWhichNoLanguageWasPicked) {
+  WithStore([](Store& store) { store.SetInt("IsIntroCompleted", 0); });
+  const DeviceLocale spanish("es_ES.UTF-8");
+  EXPECT_EQ(Opening(), "Grand opening");
+  Quit();
+  EXPECT_EQ(Opening(), "Grand opening");
+}
+
+TEST_F(FirstLaunch, OfADeviceWhoseLanguageTheGameDoesNotSpeakIsInEnglish) {
+  const DeviceLocale chinese("zh_CN.UTF-8");
+  EXPECT_EQ(Opening(), "Grand opening");
 }
 
 class DebugPanel : public Playing {

@@ -158,7 +158,14 @@ void InAppManager::UpdateInAppUi() const {
     const PackPrice& price = PriceOf(pack);
     // Seven digits are all that a single-precision number is good for.
     const std::string compared = fmt::format("{:.7g}", price.amount * static_cast<float>(times));
-    label->SetText(times == 1 ? PriceCaption(pack) : engine::Caption(Culture::Localise(compared)));
+    // The currency stays where the store's own text puts it, before the number or after it.
+    const std::size_t first = price.text.find_first_of("0123456789");
+    const std::size_t last = price.text.find_last_of("0123456789");
+    const std::string written =
+        first == std::string::npos
+            ? Culture::Localise(compared)
+            : price.text.substr(0, first) + Culture::Localise(compared) + price.text.substr(last + 1);
+    label->SetText(times == 1 ? PriceCaption(pack) : engine::Caption(written));
   }
 }
 

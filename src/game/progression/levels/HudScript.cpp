@@ -67,7 +67,7 @@ void HudScript::StartLevelFillBar(int timeToComplete) {
   levelButton->SetActive(false);
   levelFillBarParent->SetActive(true);
   levelText->SetText(
-      Caption([level = CurrentLevel.Get()] { return fmt::format("{} {}", Tr("Level"), level); }));
+      Caption([level = CurrentLevel.Get()] { return fmt::format("{}. {}", Tr("Level"), level); }));
   levelFillBar->SetFill(LevelFillBarProgress.Get());
   _filling.Kill();
   _filling = levelFillBar->Tween().Fill(1, static_cast<float>(timeToComplete)).Ease(Easing::Linear);
