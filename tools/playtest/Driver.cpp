@@ -170,6 +170,11 @@ void Driver::Shot(const std::string& pngPath) {
   _graphics->context.SavePng(pngPath);
 }
 
+std::vector<std::uint8_t> Driver::Picture() {
+  Draw();
+  return _graphics->context.ReadPixels();
+}
+
 FrameCosts Driver::Stats(int frames) {
   std::vector<double> logic, drawing;
   for (int frame = 0; frame < frames; ++frame) {

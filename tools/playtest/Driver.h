@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Launch.h"
 #include "engine/scene/Math.h"
@@ -58,6 +60,8 @@ class Driver {
   void WithStore(const std::function<void(engine::Store&)>& use);
 
   void Shot(const std::string& pngPath);
+  /// Draws the screen, and answers it as opaque RGBA bytes, top row first.
+  std::vector<std::uint8_t> Picture();
   /// Plays and draws that many frames.
   FrameCosts Stats(int frames = 60);
 

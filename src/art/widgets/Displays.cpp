@@ -1,6 +1,7 @@
 #include "art/widgets/Displays.h"
 
 #include "art/widgets/Motion.h"
+#include "engine/ui/layout/GuideSpot.h"
 
 namespace pelvaro {
 
@@ -94,6 +95,7 @@ RowParts ListRow(Parent list, std::string name, Sprite icon, Caption title, std:
 Box& GuideHand(Parent parent, std::string name) {
   Box& guide = AddBox(parent, std::move(name)).Sized(0);
   guide.ignoresLayout = true;
+  guide.Owner().Add<GuideSpot>();
   Pulse(AddImage(guide, "ring", "ring").Sized(90), 0.5f, 0.9f);
   Bob(AddImage(guide, "hand", "hand").At(72, -100).Sized(170), {-26, 30}, 0.9f);
   return guide;

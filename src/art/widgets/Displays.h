@@ -51,7 +51,8 @@ struct RowParts {
 RowParts ListRow(engine::Parent list, std::string name, engine::Sprite icon, engine::Caption title,
                  std::optional<engine::Caption> detail = std::nullopt);
 
-/// A hand that taps at the centre of its parent, or wherever it is placed. It takes no presses.
+/// A hand that taps at the centre of its parent, or wherever it is placed. It takes no presses. In the world
+/// it is a `GuideSpot`, which nothing hides.
 engine::Box& GuideHand(engine::Parent parent, std::string name);
 
 }  // namespace pelvaro

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/Canvas.h"
@@ -21,6 +22,13 @@ View::View() {
     if (_shownFor != &camera) {
       _shownFor = &camera;
       _shownInWorld = Canvas::InWorld(camera);
+      if (&camera == Camera::Main()) {
+        std::erase_if(_shownInWorld, [this](Canvas* canvas) {
+          if (!canvas->IsOverScreens()) return false;
+          _overScreens.push_back(canvas);
+          return true;
+        });
+      }
     }
     std::vector<Canvas*> canvases = _shownInWorld;
     std::erase_if(canvases, [&](const Canvas* canvas) {
@@ -37,9 +45,14 @@ void View::Draw() {
   const glm::ivec2 size = Screen::Current().size;
   _screenDrawn = false;
   _shownFor = nullptr;
+  _overScreens.clear();
   _renderer.Draw(size.x, size.y);
   DrawScreen();
   _painter.LayKept();
+  if (!_overScreens.empty()) {
+    DrawCanvases(_overScreens, Camera::Main());
+    _painter.TakeReach();
+  }
 }
 
 void View::DrawScreen() {

@@ -32,6 +32,8 @@ class View {
   /// The canvases in the world that show to the camera drawn last.
   const Camera* _shownFor = nullptr;
   std::vector<Canvas*> _shownInWorld;
+  /// The guides in the world that the main camera shows over the screens.
+  std::vector<Canvas*> _overScreens;
 };
 
 }  // namespace engine

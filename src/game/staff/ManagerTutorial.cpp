@@ -47,10 +47,12 @@ Routine ManagerTutorial::LeadToOffice(int value) {
   View().mobileTouchCamera->Tween().Position(lesson.cameraPosition, kFlightSeconds).Ease(Easing::Linear);
   co_await Seconds(kMessageSeconds);
   managerTutorialPanel->SetActive(false);
-  lesson.clickHand->SetActive(true);
+  // The message asks for a tap on the office, which may come before it is gone.
+  if (!IsStarted(value == 1).IsOn()) lesson.clickHand->SetActive(true);
 }
 
 void ManagerTutorial::ShowHireManagerTutorial(int value) {
+  managerTutorialPanel->SetActive(false);
   LessonOf(value == 1).clickHand->SetActive(false);
   LessonOf(value == 1).hireHint->SetActive(true);
   View().EnableCameraControls();

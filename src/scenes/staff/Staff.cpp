@@ -26,8 +26,8 @@ Template FigureTemplate(bool isWoman) {
 }
 
 Object& BuildTutorialMessage(const MainScreen& screen) {
+  // It asks for a tap on the office, so a press goes through it.
   Box& message = AddBox(screen.front, "managerTutorialPanel").Hidden();
-  message.blocksPointer = true;
   Speech(message, Localised("NewOfficeText")).At(0, -260);
   return message.Owner();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/graphics/Plate.h"
 #include "engine/ui/layout/Canvas.h"
+#include "engine/ui/layout/GuideSpot.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -104,6 +105,30 @@ TEST_F(CanvasesInTheWorld, OfTwoThatMeetTheNearerShowsUnlessTheOtherIsAPartOfThe
     near.Owner().Destroy();
     Frames();
   }
+}
+
+TEST_F(CanvasesInTheWorld, AGuideGivesWayToNothingAndIsDrawnOverTheScreensWhereTheyTakeNoPress) {
+  Canvas& guide = Put("guide", {0, 0});
+  Object& spot = AddBox(guide, "spot").Sized(0).Owner().Add<GuideSpot>().Owner();
+  Put("sign", {0.5f, 0}).hiddenByWorld = true;
+  Put("near", {0.5f, 0.2f}, 3);
+  const Vec2 over = Over({0, 0});
+  AddLabel(screen, "cover", "Over", {.color = kInk}).At(over.x, over.y).Sized(200, 100);
+  Frames();
+  // The nearer one gives way to it, the sign is a part of the world, and it is drawn last.
+  EXPECT_THAT(Shown(), ElementsAreArray({"sign", "guide"}));
+  EXPECT_TRUE(guide.IsOverScreens());
+
+  // Where a screen takes the press, the guide stays under it, as what it points at cannot be pressed.
+  Button& button = AddButton(screen, "button").At(over.x, over.y).Sized(40, 40);
+  EXPECT_THAT(Shown(), ElementsAreArray({"sign", "guide"}));
+  EXPECT_FALSE(guide.IsOverScreens());
+  button.Owner().SetActive(false);
+
+  // Once it guides no more, it is like any other.
+  spot.SetActive(false);
+  EXPECT_THAT(Shown(), ElementsAreArray({"sign"}));
+  EXPECT_FALSE(guide.IsOverScreens());
 }
 
 }  // namespace

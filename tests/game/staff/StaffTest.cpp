@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/text/Localisation.h"
 #include "game/construction/ConstructionManager.h"
+#include "game/core/EventManagerScript.h"
 #include "game/staff/Manager.h"
 #include "game/staff/ProjectManagers.h"
 #include "game/staff/panels/ManagerSelectionPanel.h"
@@ -105,6 +107,31 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   EXPECT_EQ(TextOf("digManagerCanvas/timerText"),
             FormatMinutesSeconds(Digger().managerData.duration - 1) + "s");
   EXPECT_GE(CountEvents("dig_manager"), 1);
+}
+
+TEST_F(Staff, TheFirstTapOnTheOfficeOpensItAtEveryMomentOfItsGuide) {
+  Tune("is_diggingManager_active", 1);
+  for (const Language language : {Language::English, Language::French}) {
+    // In its flight, with its message, just after, and long after.
+    for (const double moment : {0.8, 2.0, 2.9, 3.5, 30.0}) {
+      const std::string when = fmt::format("{} s into the guide, in {}", moment,
+                                           kLanguages.at(static_cast<std::size_t>(language)).name);
+      Preset("IsDmTutorialStart", 0);
+      EnterGame();
+      Localisation::Current().SetLanguage(language);
+      EventManagerScript::OnLanguageChange();
+      Office().ShowManagerTutorial(1);
+      Wait(moment);
+      EXPECT_TRUE(TryTap("digManagerContainer")) << when;
+      Wait(0.5);
+      EXPECT_TRUE(IsShowing("hiredDigManagerPanel")) << when;
+      // Nothing of the guide comes back over the panel.
+      Wait(5);
+      EXPECT_TRUE(IsShowing("hiredDigManagerPanel")) << when;
+      EXPECT_FALSE(IsShowing("managerTutorialPanel") || IsShowing("digManagerClickHand")) << when;
+      Quit();
+    }
+  }
 }
 
 TEST_F(Staff, TheBotGetsThroughBothTutorials) {

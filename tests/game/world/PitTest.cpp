@@ -221,15 +221,23 @@ TEST_F(Digging, GoldenLayersPayFourfoldAndOnlyTheOffersOutlastARelaunch) {
   EXPECT_TRUE(isGolden(779));
 }
 
-TEST_F(Digging, AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTheBottom) {
-  Tune("is_Limited_offer_active", 1);
+TEST_F(Digging, AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTheBottomAndWhileItIsOn) {
   const auto isGolden = [](int layer) { return Layers().CurrentArea().layersList[layer]->IsGolden(); };
+  /// Of each layer from the group being dug to the bottom.
+  const auto goldenAhead = [&] {
+    std::vector<bool> golden;
+    for (int layer = 10 * Layers().layerParentCount; layer < Layers().CurrentArea().LayerCount(); ++layer)
+      golden.push_back(isGolden(layer));
+    return golden;
+  };
   struct Case {
+    int isOfferOn;
     int grantedAtGroup;
     int owedInNextPit;
   };
-  for (const Case c : {Case{73, 0}, Case{75, 2}}) {
-    SCOPED_TRACE(c.grantedAtGroup);
+  for (const Case c : {Case{1, 73, 0}, Case{1, 75, 2}, Case{0, 75, 2}}) {
+    SCOPED_TRACE(fmt::format("offer {}, granted at group {}", c.isOfferOn, c.grantedAtGroup));
+    Tune("is_Limited_offer_active", c.isOfferOn);
     EnterPitAt(0, c.grantedAtGroup * 10);
     Layers().SetGoldenLayersLimitedOffer(5);
     Quit();
@@ -238,15 +246,18 @@ TEST_F(Digging, AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTh
     HireUpTo(4);
     ASSERT_TRUE(WaitUntil([] { return Layers().digAbleLayersCompleted == 1; }, 120));
     EXPECT_EQ(Layers().maxGoldenLayerCount, c.owedInNextPit);
-    EXPECT_EQ(isGolden(0), c.owedInNextPit > 0);
-
-    Relaunch();
-    ASSERT_EQ(Layers().digAbleLayersCompleted, 1);
-    EXPECT_EQ(isGolden(0), c.owedInNextPit > 0);
-    if (c.owedInNextPit > 0) {
+    const bool shows = c.isOfferOn == 1 && c.owedInNextPit > 0;
+    EXPECT_EQ(isGolden(0), shows);
+    if (shows) {
       EXPECT_TRUE(isGolden(10 * c.owedInNextPit - 1));
     }
     EXPECT_FALSE(isGolden(10 * c.owedInNextPit));
+
+    // The pit looks the same after a relaunch.
+    const std::vector<bool> before = goldenAhead();
+    Relaunch();
+    ASSERT_EQ(Layers().digAbleLayersCompleted, 1);
+    EXPECT_EQ(goldenAhead(), before);
     Quit();
   }
 }

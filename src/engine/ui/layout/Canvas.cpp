@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/controls/PointerRouter.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/GuideSpot.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace engine {
@@ -37,6 +38,14 @@ void Collect(const ShownBox& shown, std::vector<ShownBox>& all, std::vector<Show
                          shown.greyed || box->greyed};
     box->floats ? floating.push_back(child) : Collect(child, all, floating);
   }
+}
+
+/// The canvases that hold an active guide.
+std::vector<const Canvas*> Guiding() {
+  std::vector<const Canvas*> canvases;
+  for (const GuideSpot* spot : ActiveSet<GuideSpot>::All())
+    canvases.push_back(spot->Owner().FindAbove<Canvas>());
+  return canvases;
 }
 
 std::vector<const Graphic*> GraphicsOf(const Box& box) {
@@ -125,9 +134,14 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   std::erase_if(canvases, [&](const Canvas* canvas) {
     return !canvas->inWorld || !camera.Sees(canvas->Owner().Layer()) || depthOf(canvas) <= 0;
   });
+  const std::vector<const Canvas*> guiding = Guiding();
+  const auto guides = [&](const Canvas* canvas) {
+    return std::ranges::find(guiding, canvas) != guiding.end();
+  };
   // Those that never give way first, then the nearer before the farther.
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
-    return std::tuple{!canvas->hiddenByWorld, canvas->fleeting, depthOf(canvas), canvas->_enabledAs};
+    return std::tuple{!guides(canvas), !canvas->hiddenByWorld, canvas->fleeting, depthOf(canvas),
+                      canvas->_enabledAs};
   });
   const std::vector<Painted> cover = ScreenCover();
   struct Taken {
@@ -138,7 +152,7 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
   std::erase_if(canvases, [&](const Canvas* canvas) {
     const Painted painted = canvas->PaintedOnScreen(camera);
     if (painted.all.IsEmpty()) return false;
-    if (!canvas->hiddenByWorld) {
+    if (!canvas->hiddenByWorld && !guides(canvas)) {
       const auto under = [&](const Painted& over) {
         return painted.all.Meets(over.words) || painted.words.Meets(over.all);
       };
@@ -151,7 +165,8 @@ std::vector<Canvas*> Canvas::InWorld(const Camera& camera) {
     return false;
   });
   std::ranges::sort(canvases, {}, [&](const Canvas* canvas) {
-    return std::tuple{!canvas->hiddenByWorld, canvas->order, -depthOf(canvas), canvas->_enabledAs};
+    return std::tuple{!canvas->hiddenByWorld, guides(canvas), canvas->order, -depthOf(canvas),
+                      canvas->_enabledAs};
   });
   return canvases;
 }
@@ -253,5 +268,19 @@ Vec2 Canvas::FromScreen(Vec2 screenPoint) const {
 }
 
 float Canvas::PixelsPerUnit() const { return ScreenScale(); }
+
+bool Canvas::IsOverScreens() const {
+  if (!inWorld) return false;
+  bool guides = false;
+  const std::vector<Canvas*> screens = OnScreen();
+  for (const GuideSpot* spot : ActiveSet<GuideSpot>::All()) {
+    if (spot->Owner().FindAbove<Canvas>() != this) continue;
+    const Vec2 point = spot->Owner().Get<Box>().ScreenRect().Centre();
+    if (std::ranges::any_of(screens, [&](const Canvas* screen) { return screen->BoxAt(point); }))
+      return false;
+    guides = true;
+  }
+  return guides;
+}
 
 }  // namespace engine

@@ -53,7 +53,8 @@ class Canvas : public Component {
   /// world, one that would meet the words of the screens does not show, nor one whose words would meet
   /// anything that they paint, nor one that would meet a nearer one. The rest of what the screens paint is
   /// drawn over them. A `fleeting` one gives way to every other but those like it, and one that the world may
-  /// hide, which is a part of it, gives way to none.
+  /// hide, which is a part of it, gives way to none. Nor does one that holds an active `GuideSpot`: the rest
+  /// give way to it, but for those that the world may hide, and it is drawn over them all.
   static std::vector<Canvas*> OnScreen();
   static std::vector<Canvas*> InWorld(const Camera& camera);
   /// Where the canvases on the screen paint, in pixels from the top left: one for each box that paints, in
@@ -76,6 +77,9 @@ class Canvas : public Component {
   /// To clip space; a canvas in the world needs the camera that sees it.
   Mat4 ToClip(const Camera* camera) const;
   float PixelsPerUnit() const;
+  /// It is in the world, holds an active `GuideSpot`, and the screens take no press where any of those
+  /// points, as the main camera sees them: it is drawn over the screens.
+  bool IsOverScreens() const;
 
   /// A higher one is drawn over a lower one, and the overlay over all.
   int order = 0;

@@ -31,7 +31,8 @@ constexpr double kDustAfterRefill = 5;
 constexpr int kGemsWithoutTable = 2;
 constexpr float kGemMinutesWithoutTable = 5;
 
-bool HasDepthMeter() { return Preferences::Instance().is_Limited_offer_active == 1; }
+/// It shows the depth meter and keeps the golden groups that it grants.
+bool IsLimitedOfferOn() { return Preferences::Instance().is_Limited_offer_active == 1; }
 
 /// The second field lies beside the first, so it adds no depth.
 int DepthAfter(int groups) {
@@ -58,7 +59,7 @@ void LayerManager::OnCreate() {
   } else {
     Guarded([this] { GetData(); });
   }
-  if (HasDepthMeter()) _layerDepth = DepthAfter(layerParentCount);
+  if (IsLimitedOfferOn()) _layerDepth = DepthAfter(layerParentCount);
   EnterArea();
   ReadGemTables();
   After(kAchievementReportDelay, [this] { SetEvent(); });
@@ -68,7 +69,11 @@ void LayerManager::OnStart() {
   const bool pastFirstField = layerParentCount >= kGroupsPerField || digAbleLayersCompleted > 0;
   cameraController->SetCameraRightBoundary(pastFirstField ? 1 : 0, 0);
   LookAtWork();
-  if (HasDepthMeter()) SetGoldenEffectOnStart();
+  SetGoldenEffectOnStart();
+}
+
+void LayerManager::SetGoldenEffectOnStart() {
+  if (IsLimitedOfferOn()) PaintGolden(maxGoldenLayerCount);
 }
 
 /// The camera is built looking at the first group of the first area.
@@ -169,7 +174,8 @@ void LayerManager::MoveOnWhenUsedUp() {
   _layerDepth = layerCount = layerParentCount = layersCompleted = 0;
   if (++digAbleLayersCompleted >= static_cast<int>(digAbleLayers.size())) StartRoutine(ResetAreas());
   EnterArea();
-  PaintGolden(maxGoldenLayerCount);
+  // As a launch would paint them, so that a relaunch changes nothing.
+  SetGoldenEffectOnStart();
 }
 
 void LayerManager::EnterArea() {
@@ -177,7 +183,7 @@ void LayerManager::EnterArea() {
     if (const auto& patches = digAbleLayers[i]->removeAblePatches) patches->SetActive(false);
   }
   UpdateUpperLayerPosition();
-  if (HasDepthMeter()) ShowDepth();
+  if (IsLimitedOfferOn()) ShowDepth();
   cameraController->KeepInReach(CurrentArea().outline.Centre());
 }
 
@@ -221,7 +227,7 @@ void LayerManager::UpdateLayerCount() {
 
 void LayerManager::FinishGroup() {
   const int groups = ++layerParentCount;
-  if (HasDepthMeter()) {
+  if (IsLimitedOfferOn()) {
     _layerDepth = DepthAfter(groups);
     ShowDepth();
   }

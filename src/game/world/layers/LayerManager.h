@@ -101,7 +101,8 @@ class LayerManager : public SavingComponent, public engine::Singleton<LayerManag
   void Refill(DigAbleLayers& area) const;
   void GiveTruckPaths(TruckScript& truck, const LanePaths& comingPaths, int index, bool otherSide) const;
 
-  void SetGoldenEffectOnStart() { PaintGolden(maxGoldenLayerCount); }
+  /// The groups still owed by the limited offer, while it is switched on.
+  void SetGoldenEffectOnStart();
   void PaintGolden(int endGroup);
   void PlaceGoldenEffect(int group, int marker);
   void HideGoldenEffect();
