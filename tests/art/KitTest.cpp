@@ -201,6 +201,7 @@ TEST_F(Kit, JapaneseBreaksBetweenWordsAndNeverBeforeALongVowelOrAClosingMark) {
        {"ここに実際の広告が", "表示されます。"}},
       {"現場監督を雇う", 4.5f, Breaks::BetweenWords, {"現場監督を", "雇う"}},
       {"ブルドーザーを雇う", 7.5f, Breaks::BetweenWords, {"ブルドーザーを", "雇う"}},
+      {"スーパー・ブルドーザー", 7.5f, Breaks::BetweenWords, {"スーパー・", "ブルドーザー"}},
       {"ブルドーザー", 4.5f, Breaks::WithinJapaneseWords, {"ブルドー", "ザー"}},
       {"トラック", 2.5f, Breaks::WithinJapaneseWords, {"ト", "ラッ", "ク"}},
       {"いいえ、結構です", 4.5f, Breaks::WithinJapaneseWords, {"いいえ、", "結構です"}},

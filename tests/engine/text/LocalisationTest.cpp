@@ -104,30 +104,60 @@ TEST(LocaleFiles, EachLanguageKeepsOneVoiceAndOneNameForEachThing) {
   // What each language has given up, as whole words, for the way it speaks and the names it keeps. Japanese,
   // written without spaces, is searched for the words anywhere.
   const std::map<std::string_view, std::vector<std::string>> givenUp = {
-      {"en", {"Lvl", "Gold sand", "super boost", "speed bonuses"}},
-      {"fr", {"vous", "Vous", "votre", "Votre", "vos", "Vos", "engins", "sable d'or", "coupures", "l'ami"}},
+      {"en", {"Lvl", "Gold sand", "super boost", "speed bonuses", "Rewarded video", "Videos for rewards"}},
+      {"fr",
+       {"vous", "Vous", "votre", "Votre", "vos", "Vos", "engins", "sable d'or", "coupures", "l'ami",
+        "Collecter", "collecter", "annonce", "annonces", "Annonce", "publicité", "vidéos bonus",
+        "avec récompense", "Fondateur"}},
       {"es",
        {"usted", "excavadora", "excavadoras", "Excavadoras", "arena de oro", "Arena de oro", "cantera",
-        "Bienvenida", "amigo", ", jefe", "Superimpulso", "superimpulso"}},
+        "Bienvenida", "amigo", "jefe", "Superimpulso", "superimpulso", "extrañan", "Ganancia doble",
+        "Fundador", "fútbol de mesa", "Fútbol de mesa"}},
       {"pt",
        {"Areia de ouro", "areia de ouro", "recompensa", "premiados", "premiado", "pausas", "te ver", "amigo",
-        "Superimpulso", "superimpulso", "obrigado"}},
+        "Superimpulso", "superimpulso", "obrigado", "Concluída", "Troféus", "Fundador"}},
       {"de",
-       {"Sie", "Ihr", "Ihre", "Planierraupe", "Planierraupen", "Bulldozer", "Crew", "Freund", "Superschub"}},
-      {"ru", {"вы",       "Вы",         "вас",       "вам",       "ваш",      "Ваш",       "ваша",
-              "ваше",     "ваши",       "Ваши",      "вашу",      "Ваша",     "Проверьте", "Посмотрите",
-              "Заберите", "Попробуйте", "Назначьте", "Наймите",   "Нажмите",  "Оцените",   "прочтите",
-              "Самосвал", "карьера",    "Кристаллы", "Супербуст", "супербуст"}},
+       {"Sie",
+        "Ihr",
+        "Ihre",
+        "Planierraupe",
+        "Planierraupen",
+        "Bulldozer",
+        "Crew",
+        "Freund",
+        "Superschub",
+        "Anzeige",
+        "Anzeigen",
+        "Testanzeige",
+        "Vollbildanzeige",
+        "Startanzeige",
+        "Anzeigenprüfung",
+        "Videos für Belohnungen",
+        "einstellen",
+        "kostenlos",
+        "tägliche Belohnung",
+        "Stadtgründer"}},
+      {"ru", {"вы",         "Вы",         "вас",       "вам",        "ваш",       "Ваш",       "ваша",
+              "ваше",       "ваши",       "Ваши",      "вашу",       "Ваша",      "Проверьте", "Посмотрите",
+              "Заберите",   "Попробуйте", "Назначьте", "Наймите",    "Нажмите",   "Оцените",   "прочтите",
+              "Самосвал",   "карьера",    "Кристаллы", "Супербуст",  "супербуст", "менеджер",  "менеджера",
+              "менеджером", "менеджеры",  "Менеджер",  "Основатель", "Простой",   "Договор",   "Ежедневная"}},
       {"ja",
-       {"ください", "ましょう", "ますか", "黄金", "マネージャー", "アップグレード", "スピードボーナス",
-        "あなた", "スーパーブースト"}},
+       {"ください", "ましょう", "ますか", "ません", "ります", "なさい", "黄金", "マネージャー",
+        "アップグレード", "スピードボーナス", "あなた", "スーパーブースト", "スーパー重機", "報酬動画",
+        "広告の中断", "現場監督", "回収", "贈り物", "速度"}},
   };
   // Abbreviations, and the cheer of a goal, stand in capitals; nothing else does.
   const std::set<std::u32string> abbreviations = {U"VIP", U"UI", U"UP", U"PK"};
   const std::set<std::string_view> cheers = {"Max", "Ok", "SoccerGoal"};
   const std::regex decimals("[0-9][.,][0-9]");
   for (const LanguageInfo& language : kLanguages) {
-    for (const auto& [key, text] : TextsIn(language)) {
+    const auto texts = TextsIn(language);
+    const std::map<std::string, std::string> byKey(texts.begin(), texts.end());
+    // The label of the double earnings offer, for its first five minutes, reads as its labels for other
+    // times.
+    EXPECT_EQ(byKey.at("For"), byKey.at("FOR") + "5" + byKey.at("min")) << language.name;
+    for (const auto& [key, text] : texts) {
       for (const std::string& word : givenUp.at(language.code)) {
         EXPECT_FALSE(Says(text, word, language.code != "ja"))
             << language.name << " " << key << " says \"" << word << "\": " << text;
@@ -140,6 +170,38 @@ TEST(LocaleFiles, EachLanguageKeepsOneVoiceAndOneNameForEachThing) {
       EXPECT_FALSE(std::regex_search(text, decimals))
           << language.name << " " << key << " writes a decimal number: " << text;
     }
+  }
+}
+
+// Russian changes a counted word with the number before it ("1 раз", "2 раза", "5 раз"), which a text cannot
+// do for a number that the game fills in. Such a number is a place of the text, or stands between the two
+// halves of a goal, whose keys end in "1" and "2"; what follows it reads for any number only when it is not
+// counted.
+TEST(LocaleFiles, RussianCountsNoWordAfterANumberThatTheGameFillsIn) {
+  const std::set<std::string> counted = {
+      "раз",       "раза",      "минут",      "минуты",     "минуту",      "час",       "часа",
+      "часов",     "монет",     "монеты",     "монету",     "самоцвет",    "самоцвета", "самоцветов",
+      "грузовик",  "грузовика", "грузовиков", "бульдозера", "бульдозеров", "фут",       "фута",
+      "футов",     "гостя",     "гостей",     "VIP-гостя",  "VIP-гостей",  "ускорение", "ускорения",
+      "ускорений", "день",      "дня",        "дней",       "секунд",      "секунды",   "слоя",
+      "слоёв",     "здания",    "зданий"};
+  const auto texts = TextsIn(kLanguages[static_cast<int>(Language::Russian)]);
+  const std::map<std::string, std::string> byKey(texts.begin(), texts.end());
+  const std::regex afterPlace("\\} ([^ ,.!?:;)]+)"), firstWord("^([^ ,.!?:;)]+)");
+  for (const auto& [key, text] : texts) {
+    std::vector<std::string> followers;
+    for (auto word = std::sregex_iterator(text.begin(), text.end(), afterPlace);
+         word != std::sregex_iterator(); ++word) {
+      followers.push_back((*word)[1]);
+    }
+    std::smatch word;
+    if (key.ends_with('2') && byKey.contains(key.substr(0, key.size() - 1) + "1") &&
+        std::regex_search(text, word, firstWord)) {
+      followers.push_back(word[1]);
+    }
+    for (const std::string& follower : followers)
+      EXPECT_FALSE(counted.contains(follower))
+          << key << " counts \"" << follower << "\" after a number: " << text;
   }
 }
 

@@ -9,6 +9,8 @@ enum class Script { Other, Space, Punctuation, Hiragana, Katakana, Kanji };
 
 Script ScriptOf(char32_t character) {
   if (character == U' ' || character == U'\u3000') return Script::Space;
+  // The middle dot parts the words of a long name in katakana, and a line may end after it.
+  if (character == U'\u30FB') return Script::Punctuation;
   if (character == U'\u30FC' || (character >= U'\u30A0' && character <= U'\u30FF') ||
       (character >= U'\u31F0' && character <= U'\u31FF') ||
       (character >= U'\uFF66' && character <= U'\uFF9F'))
@@ -35,7 +37,7 @@ bool EndsAJapaneseWord(Script before, Script after) {
 
 bool MayBreakBetween(char32_t before, char32_t after, Breaks breaks) {
   constexpr std::u32string_view kNeverFirst =
-      U" 、。！？）」』ー…：ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?:;,.%";
+      U" 、。・！？）」』ー…：ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々!?:;,.%";
   constexpr std::u32string_view kNeverLast = U"（「『";
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
   const Script first = ScriptOf(before), second = ScriptOf(after);
