@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/Localisation.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/core/EventManagerScript.h"
+#include "game/progression/boosters/BoosterManager.h"
 #include "game/staff/Manager.h"
 #include "game/staff/ProjectManagers.h"
 #include "game/staff/panels/ManagerSelectionPanel.h"
@@ -143,12 +146,47 @@ TEST_F(Staff, TheBotGetsThroughBothTutorials) {
   EXPECT_TRUE(IsCameraFree());
 }
 
-TEST_F(Staff, AnOfficeThatWasShownButNotTappedIsThereAfterARestart) {
-  Preset("IsCmTutorialStartedFromCm", 1);
-  EnterGame();
-  EXPECT_TRUE(IsShowing("consManagerClickHand") && !IsShowing("digManagerContainer"));
-  TapAndSettle("consManagerContainer");
-  EXPECT_TRUE(IsShowing("hiredConsManagerPanel"));
+TEST_F(Staff, AnOfficeThatWasShownButNotTappedComesBackInSightWithItsHandAfterARelaunch) {
+  Tune("is_constructionManager_active", 1);
+  struct Case {
+    bool isDigging;
+    int layersDug;
+  };
+  // Near the end of a pit the work, and the view at a launch, are far from the office.
+  for (const Case c : {Case{true, 15}, Case{true, 765}, Case{false, 15}, Case{false, 765}}) {
+    const std::string office = c.isDigging ? "digManager" : "consManager";
+    SCOPED_TRACE(fmt::format("{} office, {} layers dug", office, c.layersDug));
+    Preset("IsFirstTimeStartLayerManager", 1);
+    Preset("LayersCompleted", c.layersDug);
+    Preset("IsManagerTutorialCalledFromLm", c.isDigging ? 1 : 0);
+    Preset("IsCmTutorialStartedFromCm", c.isDigging ? 0 : 1);
+    for (const char* key : {"IsDmTutorialStart", "IsCmTutorialStart"}) Preset(key, 0);
+    EnterGame();
+    BoosterManager::Instance()->ActivateNewBooster(2, 120);
+    Office().ShowManagerTutorial(c.isDigging ? 1 : 0);
+    WaitFor(office + "ClickHand");
+
+    Relaunch();
+    WaitFor(office + "ClickHand", 5);
+    Wait(1.5);
+    Look(fmt::format("staff_office_relaunched_{}_{}", office, c.layersDug));
+    ASSERT_TRUE(IsShowing("boosterTimerText"));
+    const Rect hand =
+        ActiveObjectsNamed(office + "ClickHand/guide").front()->Find("hand")->Get<Box>().ScreenRect();
+    EXPECT_TRUE(hand.Within({Vec2{0}, Vec2{screenSize}}).Size() == hand.Size())
+        << "the whole hand is in view";
+    for (const Painted& painted : Canvas::ScreenCover()) {
+      EXPECT_FALSE(painted.all.Meets(hand)) << painted.box->Owner().Name() << " stands over the hand";
+    }
+    const auto tapped = Reach(office + "Container");
+    ASSERT_TRUE(tapped.has_value()) << "the office is in view";
+    EXPECT_TRUE(hand.Contains(*tapped) || glm::distance(hand.Centre(), *tapped) < hand.Size().x)
+        << "the hand points at the office";
+    TapAndSettle(office + "Container");
+    EXPECT_TRUE(IsShowing(c.isDigging ? "hiredDigManagerPanel" : "hiredConsManagerPanel"));
+    EXPECT_TRUE(IsCameraFree());
+    Quit();
+  }
 }
 
 TEST_F(Staff, ATutorialWaitsUntilAHireIsDone) {
