@@ -83,6 +83,7 @@ TEST_P(GuidesInSight, TheHandIsDrawnOverWhatStandsWhereItPoints) {
   Wait(1.5);
   Look("guide-" + GuideName(GetParam()));
   EXPECT_GT(ShareOfHandDrawn(spot), 0.3);
+  ExpectGuideHandsInSight();
 }
 
 std::string NameOf(const testing::TestParamInfo<Guide>& info) { return GuideName(info.param); }

@@ -74,6 +74,7 @@ class Staff : public Playing {
   void Inspect(const std::string& name) {
     Look(name);
     ExpectTextsFitInEveryLanguage();
+    ExpectGuideHandsInSight();
   }
 };
 
@@ -87,7 +88,7 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   Wait(2);
   Inspect("staff_message");
   WaitFor("digManagerClickHand");
-  Look("staff_office");
+  Inspect("staff_office");
   EXPECT_FALSE(IsCameraFree());
 
   TapAndSettle("digManagerContainer");
@@ -101,6 +102,7 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   Inspect("staff_reveal");
   TapAndSettle("oKButton");
   EXPECT_TRUE(IsShowing("assignHint"));
+  Inspect("staff_assign");
   TapAndSettle("assignButton");
 
   EXPECT_FALSE(Economy().isPanelOpen);
