@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Pressable.h"
 #include "engine/text/Localisation.h"
 #include "engine/ui/layout/Box.h"
 #include "engine/ui/layout/Canvas.h"
@@ -170,20 +171,23 @@ TEST_F(Staff, AnOfficeThatWasShownButNotTappedComesBackInSightWithItsHandAfterAR
 
     Relaunch();
     WaitFor(office + "ClickHand", 5);
+    EXPECT_FALSE(IsShowing(c.isDigging ? "consManagerContainer" : "digManagerContainer"))
+        << "it was never called";
     Wait(1.5);
     Look(fmt::format("staff_office_relaunched_{}_{}", office, c.layersDug));
-    ASSERT_TRUE(IsShowing("boosterTimerText"));
-    const Rect hand =
-        ActiveObjectsNamed(office + "ClickHand/guide").front()->Find("hand")->Get<Box>().ScreenRect();
-    EXPECT_TRUE(hand.Within({Vec2{0}, Vec2{screenSize}}).Size() == hand.Size())
-        << "the whole hand is in view";
+    ASSERT_TRUE(std::ranges::any_of(VisibleTexts(),
+                                    [](const Seen& text) { return text.name == "boosterTimerText"; }));
+    Object& guide = *ActiveObjectsNamed(office + "ClickHand/guide").front();
+    const Rect hand = guide.Find("hand")->Get<Box>().ScreenRect();
     for (const Painted& painted : Canvas::ScreenCover()) {
       EXPECT_FALSE(painted.all.Meets(hand)) << painted.box->Owner().Name() << " stands over the hand";
     }
-    const auto tapped = Reach(office + "Container");
-    ASSERT_TRUE(tapped.has_value()) << "the office is in view";
-    EXPECT_TRUE(hand.Contains(*tapped) || glm::distance(hand.Centre(), *tapped) < hand.Size().x)
+    ASSERT_TRUE(Reach(office + "Container").has_value()) << "the office is in view";
+    const Object& building = *ActiveObjectsNamed(office + "Container").front();
+    EXPECT_TRUE(
+        building.Get<Pressable>().ScreenRect().Contains(guide.Find("ring")->Get<Box>().ScreenRect().Centre()))
         << "the hand points at the office";
+    ExpectGuideHandsInSight();
     TapAndSettle(office + "Container");
     EXPECT_TRUE(IsShowing(c.isDigging ? "hiredDigManagerPanel" : "hiredConsManagerPanel"));
     EXPECT_TRUE(IsCameraFree());
