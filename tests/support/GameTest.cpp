@@ -1,8 +1,11 @@
 #include "support/GameTest.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/layout/GuideSpot.h"
 #include "game/ads/VeskoRewardedAdManager.h"
 #include "platform/local/LocalBackend.h"
 
@@ -85,4 +88,27 @@ void GameTest::WaitForVideo() {
 
 void GameTest::Look(const std::string& name) {
   if (const char* folder = std::getenv("PELVARO_SHOTS")) Shot(fmt::format("{}/{}.png", folder, name));
+}
+
+void GameTest::ExpectGuideHandsInSight() {
+  // A hand swings up and back in under a second, from its lowest place.
+  constexpr int kFramesOfASwing = 60;
+  const Rect screen{Vec2{0}, Vec2{screenSize}};
+  std::set<std::string> faults;
+  for (int frame = 0; frame < kFramesOfASwing; ++frame) {
+    const auto banners = pelvaro::ActiveObjectsNamed("testBanner");
+    for (const GuideSpot* spot : Scenes::FindAll<GuideSpot>()) {
+      if (!spot->IsRunning()) continue;
+      Object& guide = spot->Owner();
+      const std::string name = guide.Parent()->Name() + "/" + guide.Name();
+      const Rect hand = guide.Find("hand")->Get<Box>().ScreenRect();
+      const Rect shown = hand.Within(screen);
+      if (shown.min != hand.min || shown.max != hand.max) faults.insert(name + " leaves the screen");
+      for (const Object* banner : banners) {
+        if (banner->Get<Box>().ScreenRect().Meets(hand)) faults.insert(name + " is under the banner");
+      }
+    }
+    Frames(1);
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }

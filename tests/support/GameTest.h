@@ -33,6 +33,9 @@ class GameTest : public testing::Test, public pelvaro::Driver {
 
   /// Saves a screenshot as `$PELVARO_SHOTS/name.png`, when that variable is set.
   void Look(const std::string& name);
+  /// Plays through a whole swing of the guides' hands that show, and expects each hand to stay wholly on the
+  /// screen and clear of the banner.
+  void ExpectGuideHandsInSight();
 
   /// Taps a video button as soon as there is a video, watches that to its end and closes it.
   void WatchVideo(std::string_view button);

@@ -17,6 +17,9 @@ constexpr int kShade = 24;
 
 /// A guide that points at something in the world.
 enum class Guide { TapTheGround, DiggingOffice, ConstructionOffice, BuildingGems };
+constexpr std::array kGuideNames{"TapTheGround", "DiggingOffice", "ConstructionOffice", "BuildingGems"};
+
+std::string GuideName(Guide guide) { return kGuideNames.at(static_cast<std::size_t>(guide)); }
 
 class GuidesInSight : public Playing, public testing::WithParamInterface<Guide> {
  protected:
@@ -78,14 +81,12 @@ TEST_P(GuidesInSight, TheHandIsDrawnOverWhatStandsWhereItPoints) {
   ASSERT_TRUE(WaitUntil([&] { return IsShowing(spot); }, 30));
   // The camera has come to rest.
   Wait(1.5);
-  Look(fmt::format("guide-{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+  Look("guide-" + GuideName(GetParam()));
   EXPECT_GT(ShareOfHandDrawn(spot), 0.3);
+  ExpectGuideHandsInSight();
 }
 
-std::string NameOf(const testing::TestParamInfo<Guide>& info) {
-  constexpr std::array kNames{"TapTheGround", "DiggingOffice", "ConstructionOffice", "BuildingGems"};
-  return kNames.at(static_cast<std::size_t>(info.param));
-}
+std::string NameOf(const testing::TestParamInfo<Guide>& info) { return GuideName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Guides, GuidesInSight,
                          testing::Values(Guide::TapTheGround, Guide::DiggingOffice, Guide::ConstructionOffice,

@@ -30,7 +30,7 @@ void ManagerTutorial::OnStart() {
     const bool wasCalled = isDigManager ? LayerManager::IsManagerTutorialCalledFromLm.IsOn()
                                         : ConstructionManager::IsCmTutorialStartedFromCm.IsOn();
     LessonOf(isDigManager).container->SetActive(isStarted || wasCalled);
-    LessonOf(isDigManager).clickHand->SetActive(wasCalled && !isStarted);
+    if (wasCalled && !isStarted) StartRoutine(BackToOffice(isDigManager));
   }
 }
 
@@ -38,17 +38,32 @@ void ManagerTutorial::ShowManagerTutorialPanel(int value) { StartRoutine(LeadToO
 
 Routine ManagerTutorial::LeadToOffice(int value) {
   co_await Until(MayGuideTakeOver);
-  const Lesson& lesson = LessonOf(value == 1);
-  GamePlayGui::Instance()->HidePopUp();
-  View().DisableCameraTouchControls();
+  const Lesson& lesson = FlyToOffice(value == 1);
   managerTutorialPanel->SetActive(true);
-  lesson.container->SetActive(true);
   SoundManager::Instance()->PlayTutorialSound();
-  View().mobileTouchCamera->Tween().Position(lesson.cameraPosition, kFlightSeconds).Ease(Easing::Linear);
   co_await Seconds(kMessageSeconds);
   managerTutorialPanel->SetActive(false);
   // The message asks for a tap on the office, which may come before it is gone.
   if (!IsStarted(value == 1).IsOn()) lesson.clickHand->SetActive(true);
+}
+
+/// The hand comes back where the guide left it, so that it points at the office and not at a button over it.
+/// Of two offices, the second waits until the first has been tapped and its panel closed.
+Routine ManagerTutorial::BackToOffice(bool isDigManager) {
+  co_await Until(MayGuideTakeOver);
+  if (IsStarted(isDigManager).IsOn()) co_return;
+  const Lesson& lesson = FlyToOffice(isDigManager);
+  co_await Seconds(kFlightSeconds);
+  if (!IsStarted(isDigManager).IsOn()) lesson.clickHand->SetActive(true);
+}
+
+const ManagerTutorial::Lesson& ManagerTutorial::FlyToOffice(bool isDigManager) {
+  const Lesson& lesson = LessonOf(isDigManager);
+  GamePlayGui::Instance()->HidePopUp();
+  View().DisableCameraTouchControls();
+  lesson.container->SetActive(true);
+  View().mobileTouchCamera->Tween().Position(lesson.cameraPosition, kFlightSeconds).Ease(Easing::Linear);
+  return lesson;
 }
 
 void ManagerTutorial::ShowHireManagerTutorial(int value) {

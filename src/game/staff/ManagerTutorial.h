@@ -34,6 +34,9 @@ class ManagerTutorial : public engine::Component {
   void OnStart() override;
 
   engine::Routine LeadToOffice(int value);
+  engine::Routine BackToOffice(bool isDigManager);
+  /// Closes what is open and takes the camera to the office, where only a tap on it gives the camera back.
+  const Lesson& FlyToOffice(bool isDigManager);
 };
 
 }  // namespace pelvaro

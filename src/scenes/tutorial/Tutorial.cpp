@@ -35,7 +35,8 @@ void BuildWelcome(Parent layer, GameTutorial& tutorial) {
 
 Object& BuildHireGuide(Parent guides, const GamePlayGui& gui, GameTutorial& tutorial) {
   Box& guide = AddBox(guides, "hireTutorial").Hidden();
-  Box& spot = Spotlight(guide, *gui.employeeCount.button->Frame().ParentBox(), {112, -76});
+  // The hand swings down to just above the banner.
+  Box& spot = Spotlight(guide, *gui.employeeCount.button->Frame().ParentBox(), {40, 40});
   AddButton(spot, "hireButton").OnClick(tutorial, &GameTutorial::HireButtonClick);
   Speech(guide, Localised("TutorialHire")).At(Anchor::Bottom, 0, 720);
   return guide.Owner();

@@ -458,8 +458,10 @@ TEST_F(Shopping, TheGuideLeadsToTheFirstBoosterAndNeverLeavesTheShopLocked) {
   EnterGame();
   Economy().UpdateDiamonds(100);
   LookAtPanel("booster-guide", 2.5);
+  ExpectGuideHandsInSight();
   Tap("gemBoosterGuideButton");
   LookAtPanel("booster-guide-shop");
+  ExpectGuideHandsInSight();
   Tap("boosterButton1");
   EXPECT_EQ(Gems(), 100);
   CloseAll();

@@ -43,6 +43,7 @@ class TutorialTest : public Playing {
         Tap("superBulldozerButton");
         Wait(0.5);
         Look("tutorial-super-popup");
+        ExpectGuideHandsInSight();
         return Tap("superActivateFreeButton");
       default: return Tap("profitFreeButton");
     }
@@ -68,9 +69,12 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughAllFiveSteps) {
   Tap("skipButton");
 
   for (int step = 0; step < GameTutorial::kStepCount; ++step) {
+    SCOPED_TRACE(kGuides[step]);
     AwaitGuide(step);
+    ASSERT_TRUE(WaitUntil([] { return IsShowing("testBanner"); }, 20));
     Look(fmt::format("tutorial-{}", step));
     ExpectTextsFitInEveryLanguage();
+    ExpectGuideHandsInSight();
     EXPECT_EQ(Reach("coinsButton").has_value(), step == GameTutorial::kTap) << step;
     Follow(step);
   }

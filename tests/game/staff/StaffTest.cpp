@@ -1,8 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Pressable.h"
 #include "engine/text/Localisation.h"
+#include "engine/ui/layout/Box.h"
+#include "engine/ui/layout/Canvas.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/core/EventManagerScript.h"
+#include "game/progression/boosters/BoosterManager.h"
 #include "game/staff/Manager.h"
 #include "game/staff/ProjectManagers.h"
 #include "game/staff/panels/ManagerSelectionPanel.h"
@@ -71,6 +75,7 @@ class Staff : public Playing {
   void Inspect(const std::string& name) {
     Look(name);
     ExpectTextsFitInEveryLanguage();
+    ExpectGuideHandsInSight();
   }
 };
 
@@ -84,7 +89,7 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   Wait(2);
   Inspect("staff_message");
   WaitFor("digManagerClickHand");
-  Look("staff_office");
+  Inspect("staff_office");
   EXPECT_FALSE(IsCameraFree());
 
   TapAndSettle("digManagerContainer");
@@ -98,6 +103,7 @@ TEST_F(Staff, TheTutorialLeadsFromTheFirstLayerGroupToAManagerAtWork) {
   Inspect("staff_reveal");
   TapAndSettle("oKButton");
   EXPECT_TRUE(IsShowing("assignHint"));
+  Inspect("staff_assign");
   TapAndSettle("assignButton");
 
   EXPECT_FALSE(Economy().isPanelOpen);
@@ -143,12 +149,50 @@ TEST_F(Staff, TheBotGetsThroughBothTutorials) {
   EXPECT_TRUE(IsCameraFree());
 }
 
-TEST_F(Staff, AnOfficeThatWasShownButNotTappedIsThereAfterARestart) {
-  Preset("IsCmTutorialStartedFromCm", 1);
-  EnterGame();
-  EXPECT_TRUE(IsShowing("consManagerClickHand") && !IsShowing("digManagerContainer"));
-  TapAndSettle("consManagerContainer");
-  EXPECT_TRUE(IsShowing("hiredConsManagerPanel"));
+TEST_F(Staff, AnOfficeThatWasShownButNotTappedComesBackInSightWithItsHandAfterARelaunch) {
+  Tune("is_constructionManager_active", 1);
+  struct Case {
+    bool isDigging;
+    int layersDug;
+  };
+  // Near the end of a pit the work, and the view at a launch, are far from the office.
+  for (const Case c : {Case{true, 15}, Case{true, 765}, Case{false, 15}, Case{false, 765}}) {
+    const std::string office = c.isDigging ? "digManager" : "consManager";
+    SCOPED_TRACE(fmt::format("{} office, {} layers dug", office, c.layersDug));
+    Preset("IsFirstTimeStartLayerManager", 1);
+    Preset("LayersCompleted", c.layersDug);
+    Preset("IsManagerTutorialCalledFromLm", c.isDigging ? 1 : 0);
+    Preset("IsCmTutorialStartedFromCm", c.isDigging ? 0 : 1);
+    for (const char* key : {"IsDmTutorialStart", "IsCmTutorialStart"}) Preset(key, 0);
+    EnterGame();
+    BoosterManager::Instance()->ActivateNewBooster(2, 120);
+    Office().ShowManagerTutorial(c.isDigging ? 1 : 0);
+    WaitFor(office + "ClickHand");
+
+    Relaunch();
+    WaitFor(office + "ClickHand", 5);
+    EXPECT_FALSE(IsShowing(c.isDigging ? "consManagerContainer" : "digManagerContainer"))
+        << "it was never called";
+    Wait(1.5);
+    Look(fmt::format("staff_office_relaunched_{}_{}", office, c.layersDug));
+    ASSERT_TRUE(std::ranges::any_of(VisibleTexts(),
+                                    [](const Seen& text) { return text.name == "boosterTimerText"; }));
+    Object& guide = *ActiveObjectsNamed(office + "ClickHand/guide").front();
+    const Rect hand = guide.Find("hand")->Get<Box>().ScreenRect();
+    for (const Painted& painted : Canvas::ScreenCover()) {
+      EXPECT_FALSE(painted.all.Meets(hand)) << painted.box->Owner().Name() << " stands over the hand";
+    }
+    ASSERT_TRUE(Reach(office + "Container").has_value()) << "the office is in view";
+    const Object& building = *ActiveObjectsNamed(office + "Container").front();
+    EXPECT_TRUE(
+        building.Get<Pressable>().ScreenRect().Contains(guide.Find("ring")->Get<Box>().ScreenRect().Centre()))
+        << "the hand points at the office";
+    ExpectGuideHandsInSight();
+    TapAndSettle(office + "Container");
+    EXPECT_TRUE(IsShowing(c.isDigging ? "hiredDigManagerPanel" : "hiredConsManagerPanel"));
+    EXPECT_TRUE(IsCameraFree());
+    Quit();
+  }
 }
 
 TEST_F(Staff, ATutorialWaitsUntilAHireIsDone) {

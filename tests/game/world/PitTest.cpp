@@ -221,43 +221,50 @@ TEST_F(Digging, GoldenLayersPayFourfoldAndOnlyTheOffersOutlastARelaunch) {
   EXPECT_TRUE(isGolden(779));
 }
 
-TEST_F(Digging, AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTheBottomAndWhileItIsOn) {
+TEST_F(Digging,
+       AnOffersGoldenGroupsGoOnIntoTheNextPitOnlyAsFarAsTheyReachPastTheBottomAndLookTheSameAfterARelaunch) {
   const auto isGolden = [](int layer) { return Layers().CurrentArea().layersList[layer]->IsGolden(); };
-  /// Of each layer from the group being dug to the bottom.
+  /// Of each layer from the group being dug to the bottom, and the glitter over them.
   const auto goldenAhead = [&] {
     std::vector<bool> golden;
     for (int layer = 10 * Layers().layerParentCount; layer < Layers().CurrentArea().LayerCount(); ++layer)
       golden.push_back(isGolden(layer));
-    return golden;
+    return std::pair(golden, CountShowing("goldenLayerEffect"));
+  };
+  const auto lookTheSameAfterARelaunch = [&] {
+    const auto before = goldenAhead();
+    const int area = Layers().digAbleLayersCompleted;
+    Relaunch();
+    ASSERT_EQ(Layers().digAbleLayersCompleted, area);
+    EXPECT_EQ(goldenAhead(), before);
   };
   struct Case {
     int isOfferOn;
     int grantedAtGroup;
     int owedInNextPit;
   };
-  for (const Case c : {Case{1, 73, 0}, Case{1, 75, 2}, Case{0, 75, 2}}) {
+  // The groups were paid for, so the switch of the offer does not take them back.
+  for (const Case c : {Case{1, 73, 0}, Case{1, 75, 2}, Case{0, 73, 0}, Case{0, 75, 2}}) {
     SCOPED_TRACE(fmt::format("offer {}, granted at group {}", c.isOfferOn, c.grantedAtGroup));
     Tune("is_Limited_offer_active", c.isOfferOn);
     EnterPitAt(0, c.grantedAtGroup * 10);
     Layers().SetGoldenLayersLimitedOffer(5);
+    EXPECT_TRUE(isGolden(c.grantedAtGroup * 10));
+    EXPECT_TRUE(isGolden(779));
+    lookTheSameAfterARelaunch();
     Quit();
+
     PresetPit(0, 776);
     EnterGame();
     HireUpTo(4);
     ASSERT_TRUE(WaitUntil([] { return Layers().digAbleLayersCompleted == 1; }, 120));
     EXPECT_EQ(Layers().maxGoldenLayerCount, c.owedInNextPit);
-    const bool shows = c.isOfferOn == 1 && c.owedInNextPit > 0;
-    EXPECT_EQ(isGolden(0), shows);
-    if (shows) {
+    EXPECT_EQ(isGolden(0), c.owedInNextPit > 0);
+    if (c.owedInNextPit > 0) {
       EXPECT_TRUE(isGolden(10 * c.owedInNextPit - 1));
     }
     EXPECT_FALSE(isGolden(10 * c.owedInNextPit));
-
-    // The pit looks the same after a relaunch.
-    const std::vector<bool> before = goldenAhead();
-    Relaunch();
-    ASSERT_EQ(Layers().digAbleLayersCompleted, 1);
-    EXPECT_EQ(goldenAhead(), before);
+    lookTheSameAfterARelaunch();
     Quit();
   }
 }

@@ -31,8 +31,8 @@ constexpr double kDustAfterRefill = 5;
 constexpr int kGemsWithoutTable = 2;
 constexpr float kGemMinutesWithoutTable = 5;
 
-/// It shows the depth meter and keeps the golden groups that it grants.
-bool IsLimitedOfferOn() { return Preferences::Instance().is_Limited_offer_active == 1; }
+/// The limited offer shows the depth meter. The golden groups it granted were paid for, and show either way.
+bool HasDepthMeter() { return Preferences::Instance().is_Limited_offer_active == 1; }
 
 /// The second field lies beside the first, so it adds no depth.
 int DepthAfter(int groups) {
@@ -59,7 +59,7 @@ void LayerManager::OnCreate() {
   } else {
     Guarded([this] { GetData(); });
   }
-  if (IsLimitedOfferOn()) _layerDepth = DepthAfter(layerParentCount);
+  if (HasDepthMeter()) _layerDepth = DepthAfter(layerParentCount);
   EnterArea();
   ReadGemTables();
   After(kAchievementReportDelay, [this] { SetEvent(); });
@@ -72,9 +72,7 @@ void LayerManager::OnStart() {
   SetGoldenEffectOnStart();
 }
 
-void LayerManager::SetGoldenEffectOnStart() {
-  if (IsLimitedOfferOn()) PaintGolden(maxGoldenLayerCount);
-}
+void LayerManager::SetGoldenEffectOnStart() { PaintGolden(maxGoldenLayerCount); }
 
 /// The camera is built looking at the first group of the first area.
 void LayerManager::LookAtWork() const {
@@ -174,7 +172,8 @@ void LayerManager::MoveOnWhenUsedUp() {
   _layerDepth = layerCount = layerParentCount = layersCompleted = 0;
   if (++digAbleLayersCompleted >= static_cast<int>(digAbleLayers.size())) StartRoutine(ResetAreas());
   EnterArea();
-  // As a launch would paint them, so that a relaunch changes nothing.
+  // As a launch would paint them, so that a relaunch changes nothing; no glitter stays over the pit left.
+  if (!_isGoldenCalled) HideGoldenEffect();
   SetGoldenEffectOnStart();
 }
 
@@ -183,7 +182,7 @@ void LayerManager::EnterArea() {
     if (const auto& patches = digAbleLayers[i]->removeAblePatches) patches->SetActive(false);
   }
   UpdateUpperLayerPosition();
-  if (IsLimitedOfferOn()) ShowDepth();
+  if (HasDepthMeter()) ShowDepth();
   cameraController->KeepInReach(CurrentArea().outline.Centre());
 }
 
@@ -227,7 +226,7 @@ void LayerManager::UpdateLayerCount() {
 
 void LayerManager::FinishGroup() {
   const int groups = ++layerParentCount;
-  if (IsLimitedOfferOn()) {
+  if (HasDepthMeter()) {
     _layerDepth = DepthAfter(groups);
     ShowDepth();
   }

@@ -101,7 +101,7 @@ class LayerManager : public SavingComponent, public engine::Singleton<LayerManag
   void Refill(DigAbleLayers& area) const;
   void GiveTruckPaths(TruckScript& truck, const LanePaths& comingPaths, int index, bool otherSide) const;
 
-  /// The groups still owed by the limited offer, while it is switched on.
+  /// The groups still owed by the limited offer, whether or not it is switched on now.
   void SetGoldenEffectOnStart();
   void PaintGolden(int endGroup);
   void PlaceGoldenEffect(int group, int marker);
