@@ -159,14 +159,19 @@ void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 
 StoreFile::StoreFile(const std::string& folder)
     : _path(std::filesystem::absolute(folder) / kFileName), _copyPath(_path + kCopySuffix) {
-  std::error_code ignored;  // A folder that cannot be made is reported by the first write.
-  std::filesystem::create_directories(folder, ignored);
+  // A folder that is not there and cannot be made would pass for a new game that is never saved.
+  std::error_code notMade;
+  std::filesystem::create_directories(folder, notMade);
+  std::error_code unseen;
+  if (notMade && !std::filesystem::exists(folder, unseen) && !unseen) {
+    throw StoreError(fmt::format("The data folder {} cannot be created: {}.", folder, notMade.message()));
+  }
 
   _folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (_folderLock < 0 && errno != ENOENT) {
+  if (_folderLock < 0) {
     throw StoreError(fmt::format("The data folder {} cannot be read: {}.", folder, std::strerror(errno)));
   }
-  if (_folderLock >= 0 && ::flock(_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (::flock(_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(_folderLock);
     throw StoreError(fmt::format("Another copy of the game is already running on {}.", folder));
   }
@@ -174,7 +179,7 @@ StoreFile::StoreFile(const std::string& folder)
 
 StoreFile::~StoreFile() {
   _database.reset();
-  if (_folderLock >= 0) ::close(_folderLock);
+  ::close(_folderLock);
 }
 
 StoreValues StoreFile::Read() {
@@ -413,7 +418,7 @@ void StoreFile::PutInPlace(const std::string& written, const std::string& target
   std::filesystem::rename(written, target, error);
   if (error) throw StoreError(fmt::format("{} cannot be replaced: {}", target, error.message()));
   // The new name lasts only once the folder is on disk too.
-  if (_folderLock >= 0) ::fsync(_folderLock);
+  ::fsync(_folderLock);
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ struct StoreError : std::runtime_error {
 /// copy of it as it last stood sound, which takes its place should the file be damaged.
 class StoreFile {
  public:
-  /// Throws StoreError when another copy of the program holds the folder, or it cannot be read.
+  /// Makes the folder if it is not there. Throws StoreError when another copy of the program holds the
+  /// folder, or it cannot be made or read.
   explicit StoreFile(const std::string& folder);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
