@@ -112,40 +112,60 @@ TEST_F(DamagedStore, WithTheCopyDamagedTooANewGameBeginsAndBothAreKept) {
   EXPECT_NE(ReadFile(CopyPath()), copy);
 }
 
-/// A copy that is a sound database is put in place only if it reads as the store does when it opens.
-TEST_F(DamagedStore, ACopyWhoseTableHasOtherColumnsCountsAsDamaged) {
+/// A store or a copy that is a sound database is used only if it reads and takes a save as the store's own
+/// table does; otherwise it is kept aside as damage, and the saves go on.
+TEST_F(DamagedStore, AFileWhoseTableTakesNoSaveCountsAsDamaged) {
   const struct {
     const char* story;
     const char* table;
-    bool isRestored;
-  } copies[] = {
-      {"other columns", "CREATE TABLE entries (key TEXT PRIMARY KEY, value)", false},
-      {"a column more",
-       "CREATE TABLE entries (key TEXT PRIMARY KEY, whole INTEGER, real REAL, text TEXT, note)", true},
+    const char* row;
+    bool isSound;
+  } tables[] = {
+      {"other columns", "key TEXT PRIMARY KEY, value", "'Mark', 5", false},
+      {"a column more that must be filled",
+       "key TEXT PRIMARY KEY, whole INTEGER, real REAL, text TEXT, extra NOT NULL",
+       "'Mark', 5, NULL, NULL, 0", false},
+      {"a kind that must be filled", "key TEXT PRIMARY KEY, whole INTEGER NOT NULL, real REAL, text TEXT",
+       "'Mark', 5, NULL, NULL", false},
+      {"a column more", "key TEXT PRIMARY KEY, whole INTEGER, real REAL, text TEXT, note",
+       "'Mark', 5, NULL, NULL, 'left by hand'", true},
+      {"a column more with a default",
+       "key TEXT PRIMARY KEY, whole INTEGER, real REAL, text TEXT, extra NOT NULL DEFAULT 0",
+       "'Mark', 5, NULL, NULL, 0", true},
   };
   EnterGame();
   MakeProgress(321);
   Quit();
-  Spoil(StorePath(), DamageNamed("HeaderOverwritten"));
-  for (const auto& test : copies) {
-    SCOPED_TRACE(test.story);
-    const TempFolder folder;
-    std::filesystem::copy(dataFolder.Path(), folder.Path());
-    options.setup.paths.data = folder.Path();
-    const std::string copy = folder.Path() + "/store.db.backup";
-    std::filesystem::remove(copy);
-    MakeDatabase(copy, fmt::format("{}; INSERT INTO entries (key) VALUES ('TotalDiamonds')", test.table));
+  for (const bool isCopy : {false, true}) {
+    for (const auto& test : tables) {
+      SCOPED_TRACE(fmt::format("{} in the {}", test.story, isCopy ? "copy" : "store"));
+      const TempFolder folder;
+      std::filesystem::copy(dataFolder.Path(), folder.Path());
+      options.setup.paths.data = folder.Path();
+      const std::string store = folder.Path() + "/store.db";
+      const std::string made = isCopy ? store + ".backup" : store;
+      if (isCopy) Spoil(store, DamageNamed("HeaderOverwritten"));
+      for (const char* log : {"", "-wal", "-shm"}) std::filesystem::remove(made + log);
+      MakeDatabase(made, fmt::format("CREATE TABLE entries ({}); INSERT INTO entries VALUES ({})", test.table,
+                                     test.row));
 
-    // Each launch finds the store as the last one left it, and goes on.
-    for (int launch = 0; launch < 2; ++launch) {
-      ASSERT_NO_THROW(Launch());
-      ASSERT_TRUE(WaitUntil([] { return Scenes::CurrentName() == "IntroScene"; }));
-      Store::Current().SetInt("Saved", launch);
-      Quit();
+      // Each launch finds the store as the last one left it, and goes on.
+      for (int launch = 0; launch < 2; ++launch) {
+        ASSERT_NO_THROW(Launch());
+        Wait(1);
+        Store::Current().SetInt("Saved", launch);
+        Quit();
+      }
+      EXPECT_EQ(std::filesystem::exists(made + ".damaged-1"), !test.isSound);
+      EXPECT_FALSE(std::filesystem::exists(store + ".damaged-2"));
+      StoreValues saved = ValuesIn(store);
+      EXPECT_EQ(saved["Saved"].whole, 1);
+      EXPECT_EQ(saved["Mark"].whole, test.isSound ? std::optional(5) : std::nullopt);
+      // A damaged store gives way to the copy of the progress.
+      if (!isCopy && !test.isSound) {
+        EXPECT_EQ(saved[std::string(DataManager::TotalDiamonds.Key())].whole, 321);
+      }
     }
-    EXPECT_EQ(std::filesystem::exists(copy + ".damaged-1"), !test.isRestored);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/store.db.damaged-2"));
-    EXPECT_EQ(ValuesIn(folder.Path() + "/store.db")["Saved"].whole, 1);
   }
 }
 

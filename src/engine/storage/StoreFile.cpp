@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "engine/scene/Log.h"
 
@@ -28,6 +29,10 @@ struct SqlError : StoreError {
   SqlError(int code, const std::string& message) : StoreError(message), code(code) {}
 
   bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  /// The file's own tables, not the disk, turn the write away.
+  bool IsRefusal() const {
+    return code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH || code == SQLITE_ERROR;
+  }
 
   int code;
 };
@@ -98,6 +103,16 @@ void CheckHasEntries(sqlite3* database) {
   }
 }
 
+/// Makes `to` what `from` holds. The copy reads through the log, so it holds all that has been committed.
+void CopyAll(sqlite3* from, sqlite3* to) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) throw SqlError(sqlite3_errcode(to), sqlite3_errmsg(to));
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE) throw SqlError(stepped, sqlite3_errstr(stepped));
+  Check(to, finished);
+}
+
 /// Under this address SQLite reads a file as it lies, taking no lock and making no log beside it.
 std::string ReadOnlyAddress(const std::string& path) {
   std::string address = "file:";
@@ -144,14 +159,19 @@ void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 
 StoreFile::StoreFile(const std::string& folder)
     : _path(std::filesystem::absolute(folder) / kFileName), _copyPath(_path + kCopySuffix) {
-  std::error_code ignored;  // A folder that cannot be made is reported by the first write.
-  std::filesystem::create_directories(folder, ignored);
+  // A folder that is not there and cannot be made would pass for a new game that is never saved.
+  std::error_code notMade;
+  std::filesystem::create_directories(folder, notMade);
+  std::error_code unseen;
+  if (notMade && !std::filesystem::exists(folder, unseen) && !unseen) {
+    throw StoreError(fmt::format("The data folder {} cannot be created: {}.", folder, notMade.message()));
+  }
 
   _folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (_folderLock < 0 && errno != ENOENT) {
+  if (_folderLock < 0) {
     throw StoreError(fmt::format("The data folder {} cannot be read: {}.", folder, std::strerror(errno)));
   }
-  if (_folderLock >= 0 && ::flock(_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (::flock(_folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(_folderLock);
     throw StoreError(fmt::format("Another copy of the game is already running on {}.", folder));
   }
@@ -159,7 +179,7 @@ StoreFile::StoreFile(const std::string& folder)
 
 StoreFile::~StoreFile() {
   _database.reset();
-  if (_folderLock >= 0) ::close(_folderLock);
+  ::close(_folderLock);
 }
 
 StoreValues StoreFile::Read() {
@@ -240,13 +260,7 @@ bool StoreFile::KeepCopy() {
       Check(raw, opened);
       // Nothing relies on the file before it is whole, and it is synced once, at the end.
       Execute(raw, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
-      // The backup reads through the log, so it holds all that has been committed.
-      sqlite3_backup* backup = sqlite3_backup_init(raw, "main", _database.get(), "main");
-      if (!backup) throw SqlError(sqlite3_errcode(raw), sqlite3_errmsg(raw));
-      const int stepped = sqlite3_backup_step(backup, -1);
-      const int finished = sqlite3_backup_finish(backup);
-      if (stepped != SQLITE_DONE) throw SqlError(stepped, sqlite3_errstr(stepped));
-      Check(raw, finished);
+      CopyAll(_database.get(), raw);
     }
     // A store that has gone bad since it was opened must not replace a good copy.
     CheckSound(unfinished);
@@ -298,7 +312,9 @@ void StoreFile::PrepareForWriting() {
 
 StoreValues StoreFile::Open() {
   Connect();
-  return ReadRows(_database.get());
+  StoreValues values = ReadRows(_database.get());
+  CheckTakesWrites(_database.get());
+  return values;
 }
 
 StoreValues StoreFile::ReadRows(sqlite3* database) {
@@ -318,9 +334,14 @@ StoreValues StoreFile::ReadRows(sqlite3* database) {
 
 void StoreFile::WriteRows(const StoreValues& values, const std::set<std::string>& keys) {
   Execute(_database.get(), "BEGIN IMMEDIATE");
-  // Named, so that a table with a column more still takes the values.
-  Statement replace(_database.get(), "REPLACE INTO entries (key, whole, real, text) VALUES (?, ?, ?, ?)");
-  Statement remove(_database.get(), "DELETE FROM entries WHERE key = ?");
+  PutRows(_database.get(), values, keys);
+  Execute(_database.get(), "COMMIT");
+}
+
+void StoreFile::PutRows(sqlite3* database, const StoreValues& values, const std::set<std::string>& keys) {
+  // Named, so that a table with a column more that may be left empty still takes the values.
+  Statement replace(database, "REPLACE INTO entries (key, whole, real, text) VALUES (?, ?, ?, ?)");
+  Statement remove(database, "DELETE FROM entries WHERE key = ?");
   for (const std::string& key : keys) {
     const auto found = values.find(key);
     if (found == values.end()) {
@@ -335,7 +356,25 @@ void StoreFile::WriteRows(const StoreValues& values, const std::set<std::string>
     if (entry.text) replace.Bind(kText, *entry.text);
     replace.Run();
   }
-  Execute(_database.get(), "COMMIT");
+}
+
+void StoreFile::CheckTakesWrites(sqlite3* database) {
+  // One value of each kind alone, as a save writes them, and one deleted.
+  const StoreValues trial{
+      {"trial whole", {.whole = 1}}, {"trial real", {.real = 1}}, {"trial text", {.text = ""}}};
+  const std::set<std::string> keys{"trial whole", "trial real", "trial text", "trial gone"};
+  if (sqlite3_exec(database, "SAVEPOINT trial", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  std::optional<SqlError> refusal;
+  try {
+    PutRows(database, trial, keys);
+  } catch (const SqlError& error) {
+    refusal = error;
+  }
+  sqlite3_exec(database, "ROLLBACK TO trial; RELEASE trial", nullptr, nullptr, nullptr);
+  // A file that cannot be written at the moment, or a full disk, is the saves' to report, and may pass.
+  if (refusal && refusal->IsRefusal()) {
+    throw SqlError(SQLITE_NOTADB, fmt::format("its table refuses what the game saves: {}", refusal->what()));
+  }
 }
 
 std::string StoreFile::MoveAside(const std::string& path) {
@@ -363,6 +402,14 @@ void StoreFile::CheckSound(const std::string& path) {
   const Connection file(raw);
   Check(raw, opened);
   ReadRows(raw);
+
+  // The trial write is made on a copy in memory, as the file is only read.
+  sqlite3* memory = nullptr;
+  const int made = sqlite3_open(":memory:", &memory);
+  const Connection trial(memory);
+  Check(memory, made);
+  CopyAll(raw, memory);
+  CheckTakesWrites(memory);
 }
 
 void StoreFile::PutInPlace(const std::string& written, const std::string& target) const {
@@ -371,7 +418,7 @@ void StoreFile::PutInPlace(const std::string& written, const std::string& target
   std::filesystem::rename(written, target, error);
   if (error) throw StoreError(fmt::format("{} cannot be replaced: {}", target, error.message()));
   // The new name lasts only once the folder is on disk too.
-  if (_folderLock >= 0) ::fsync(_folderLock);
+  ::fsync(_folderLock);
 }
 
 }  // namespace engine

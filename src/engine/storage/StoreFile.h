@@ -21,7 +21,8 @@ struct StoreError : std::runtime_error {
 /// copy of it as it last stood sound, which takes its place should the file be damaged.
 class StoreFile {
  public:
-  /// Throws StoreError when another copy of the program holds the folder, or it cannot be read.
+  /// Makes the folder if it is not there. Throws StoreError when another copy of the program holds the
+  /// folder, or it cannot be made or read.
   explicit StoreFile(const std::string& folder);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
@@ -54,9 +55,15 @@ class StoreFile {
   void PrepareForWriting();
   static StoreValues ReadRows(sqlite3* database);
   void WriteRows(const StoreValues& values, const std::set<std::string>& keys);
+  /// Writes the keys named, outside any transaction of its own.
+  static void PutRows(sqlite3* database, const StoreValues& values, const std::set<std::string>& keys);
+  /// Throws SqlError, as damage, when the table turns away what a save writes: a column more that must be
+  /// filled, a check, a trigger, or a view in its place. The trial is rolled back.
+  static void CheckTakesWrites(sqlite3* database);
   /// Answers the name that the file at `path` and its logs now bear.
   static std::string MoveAside(const std::string& path);
-  /// Throws SqlError unless the file at `path` is whole and reads as a store, as opening it would.
+  /// Throws SqlError unless the file at `path` is whole, reads as a store and takes a save, as opening it
+  /// finds.
   static void CheckSound(const std::string& path);
   /// Makes `written` the file at `target`, durably, in one step.
   void PutInPlace(const std::string& written, const std::string& target) const;

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/scene/Paths.h"
 #include "engine/scene/Slot.h"
@@ -25,20 +27,41 @@ std::optional<Language> SpokenLanguage(std::string_view locale) {
   return static_cast<Language>(spoken - kLanguages.begin());
 }
 
+/// Whether a locale is the C library's own, as "C", "C.UTF-8" or "POSIX", in which a program speaks its own
+/// words.
+bool IsPlain(std::string_view locale) {
+  const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+  return name == "C" || name == "POSIX";
+}
+
+/// The locale that a program's words follow: the first of these variables that is set, if any is.
+const char* MessagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = std::getenv(variable);
+    if (locale && *locale) return locale;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<Language> Localisation::DeviceLanguage() {
-  // SDL 2 reads only LANG and LANGUAGE, and LC_ALL or LC_MESSAGES override LANG for a program's words.
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
-    const char* locale = std::getenv(variable);
-    if (locale && *locale) {
-      if (const auto spoken = SpokenLanguage(locale)) return spoken;
+  const char* locale = MessagesLocale();
+  if (locale && IsPlain(locale)) return Language::English;
+  if (const char* variable = std::getenv("LANGUAGE")) {
+    for (std::string_view list = variable; !list.empty();) {
+      const std::size_t colon = std::min(list.find(':'), list.size());
+      if (const auto spoken = SpokenLanguage(list.substr(0, colon))) return spoken;
+      list.remove_prefix(std::min(colon + 1, list.size()));
     }
+  }
+  if (locale) {
+    if (const auto spoken = SpokenLanguage(locale)) return spoken;
   }
   std::optional<Language> found;
   if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
-    for (const SDL_Locale* locale = preferred; locale->language && !found; ++locale)
-      found = SpokenLanguage(locale->language);
+    for (const SDL_Locale* entry = preferred; entry->language && !found; ++entry)
+      found = SpokenLanguage(entry->language);
     SDL_free(preferred);
   }
   return found;

@@ -23,8 +23,11 @@ class Localisation {
   static Localisation& Current();
   Localisation();
 
-  /// The first of the device's preferred languages that the game speaks: those of the variables LC_ALL and
-  /// LC_MESSAGES, then those that SDL reports (LANG and LANGUAGE on Linux, the system's list elsewhere).
+  /// The first of the device's preferred languages that the game speaks, in the order that POSIX programs
+  /// take for their words. The locale for messages is the first of LC_ALL, LC_MESSAGES and LANG that is set;
+  /// when it is the C library's own ("C", "C.UTF-8", "POSIX") the answer is English. Otherwise the list in
+  /// LANGUAGE comes first, then that locale, then the languages that SDL reports (the system's list where
+  /// there are no such variables).
   static std::optional<Language> DeviceLanguage();
 
   Language CurrentLanguage() const { return _language; }

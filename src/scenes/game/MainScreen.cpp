@@ -72,7 +72,7 @@ void BuildUpgrade(Parent row, GamePlayGui& gui, UpgradeControls& line, const Upg
   LabelOf(*line.rvButton).style.size = 40;
 
   Plate& badge = Sticker(card, "offerBadge", fmt::format("-{}%", GameManager::kOfferDiscountPercent))
-                     .At(-100, -10)
+                     .At(-100, 8)
                      .Sized(124, 54)
                      .Hidden();
   badge.Owner().SetLocalAngles({0, 0, 8});

@@ -60,12 +60,12 @@ TEST_F(StoreTest, ASecondCopyOnTheSameFolderIsRefused) {
   EXPECT_THROW(Store{dataFolder.Path()}, std::runtime_error);
 }
 
-TEST(StoreFileTest, AFolderThatCannotBeReadStopsTheGameWithItsNameButAMissingFileIsANewGame) {
+TEST(StoreFileTest, AFolderThatCannotBeReadOrMadeStopsTheGameWithItsNameButAMissingFileIsANewGame) {
   const TempFolder home;
   std::filesystem::permissions(home.Path(),
                                std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
   const std::string folder = home.Path() + "/data";
-  const auto opening = [&] {
+  const auto opening = [](const std::string& folder) {
     return AsUnprivilegedUser([&] {
       try {
         return fmt::format("{} values", StoreFile(folder).Read().size());
@@ -95,7 +95,7 @@ TEST(StoreFileTest, AFolderThatCannotBeReadStopsTheGameWithItsNameButAMissingFil
     for (const auto& file : std::filesystem::directory_iterator(folder))
       std::filesystem::permissions(file.path(), std::filesystem::perms::all);
     std::filesystem::permissions(folder, test.rights);
-    const std::string answer = opening();
+    const std::string answer = opening(folder);
     if (test.isRead) {
       EXPECT_EQ(answer, "1 values");
     } else {
@@ -106,7 +106,16 @@ TEST(StoreFileTest, AFolderThatCannotBeReadStopsTheGameWithItsNameButAMissingFil
   std::filesystem::remove_all(folder);
   std::filesystem::create_directory(folder);
   std::filesystem::permissions(folder, std::filesystem::perms::all);
-  EXPECT_EQ(opening(), "0 values");
+  EXPECT_EQ(opening(folder), "0 values");
+
+  // A folder that is not there is made, where its parent lets it be.
+  std::filesystem::permissions(folder, std::filesystem::perms::all & ~std::filesystem::perms::others_write);
+  EXPECT_THAT(opening(folder + "/new"),
+              testing::HasSubstr("The data folder " + folder + "/new cannot be created: Permission denied"));
+  EXPECT_THAT(opening(folder + "/new/deeper"),
+              testing::HasSubstr("The data folder " + folder + "/new/deeper cannot be created"));
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  EXPECT_EQ(opening(folder + "/new/deeper"), "0 values");
 }
 
 TEST_F(StoreTest, ADamagedFileWithNoCopyIsKeptAsideAndTheGameStartsFresh) {

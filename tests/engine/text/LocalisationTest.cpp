@@ -213,11 +213,21 @@ TEST(DeviceLanguage, IsTheFirstPreferredOneThatTheGameSpeaks) {
       {nullptr, nullptr, "de_AT.UTF-8@euro", nullptr, Language::German},
       {nullptr, nullptr, "zh_CN.UTF-8", "zh:ja:fr", Language::Japanese},
       {nullptr, nullptr, "zh_CN.UTF-8", nullptr, std::nullopt},
-      {nullptr, nullptr, "C.UTF-8", nullptr, std::nullopt},
       {nullptr, nullptr, nullptr, nullptr, std::nullopt},
       {"fr_FR.UTF-8", nullptr, "en_US.UTF-8", nullptr, Language::French},
       {nullptr, "ru_RU.UTF-8", "en_GB.UTF-8", nullptr, Language::Russian},
-      {"C", nullptr, "ja_JP.UTF-8", nullptr, Language::Japanese},
+      {"", "", "ru_RU.UTF-8", nullptr, Language::Russian},
+      // The locale of the C library speaks the program's own words, whatever else is asked for.
+      {"C", nullptr, "fr_FR.UTF-8", nullptr, Language::English},
+      {nullptr, "POSIX", "ja_JP.UTF-8", "ja", Language::English},
+      {nullptr, nullptr, "C.UTF-8", "de", Language::English},
+      {"C.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "de:fr", Language::English},
+      // Otherwise the list in LANGUAGE goes first, in its order, then the locale.
+      {nullptr, nullptr, "fr_FR.UTF-8", "de", Language::German},
+      {nullptr, nullptr, "de_DE.UTF-8", "nl:fr", Language::French},
+      {"es_ES.UTF-8", nullptr, nullptr, "pt_BR:de", Language::Portuguese},
+      {nullptr, nullptr, "de_DE.UTF-8", "nl::zh", Language::German},
+      {nullptr, nullptr, nullptr, "fr", Language::French},
   };
   for (const auto& [all, messages, lang, fallbacks, language] : cases) {
     const Environment device{

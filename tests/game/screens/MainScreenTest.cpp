@@ -86,6 +86,8 @@ TEST_F(MainScreenTest, AVideoIsOfferedAfterThreeSecondsOfSavingUpButNeverAtTheMa
   Gui().UpdateOfferBadgesText(25);
   Look("main-screen");
   ExpectTextsFitInEveryLanguage();
+  // The offer's badge keeps clear of the price below it.
+  ExpectLabelsApartInEveryLanguage();
 
   SetCoins(1e30);
   EXPECT_FALSE(IsShowing("rvEarningButton"));

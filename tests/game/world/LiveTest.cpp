@@ -112,6 +112,7 @@ TEST_F(LivingCity, FeaturesWaitForTheirBuildingsAndForEnoughGems) {
   OpenPanel();
   Look("live_panel_locked");
   ExpectTextsFitInEveryLanguage();
+  ExpectLabelsApartInEveryLanguage();
   for (const auto kind : {LiveFeature::Crowd, LiveFeature::Traffic, LiveFeature::Stadium}) {
     for (const auto& button : LiveEnvironmentManager::Instance()->features[kind].buttons)
       EXPECT_FALSE(button->IsInteractable());
