@@ -1,11 +1,14 @@
+#include <map>
 #include <set>
 
+#include "engine/scene/Time.h"
 #include "game/construction/ConstructionManager.h"
 #include "game/world/layers/LayerManager.h"
 #include "game/world/machines/BullDozerScript.h"
 #include "game/world/machines/MachineManagers.h"
 #include "game/world/machines/TruckScript.h"
 #include "playtest/Bot.h"
+#include "playtest/Savegames.h"
 #include "scenes/city/CityPlan.h"
 #include "scenes/world/SitePlan.h"
 #include "support/GameTest.h"
@@ -25,6 +28,8 @@ class TrafficWatch : public Component {
   int drivingFrames = 0;
   /// Those of them in which a truck ran into, or right on the tail of, one going the same way.
   int tailgatingFrames = 0;
+  /// The longest a truck stood still on its way, in seconds of play.
+  double longestStand = 0;
 
  private:
   /// An unloading truck faces north, 4 long along z. Side by side, trucks stand 2.6 apart across x.
@@ -61,6 +66,23 @@ class TrafficWatch : public Component {
     }
   }
 
+  /// Where a truck was at the last frame, and how long it has stood there on its way.
+  struct Stand {
+    Vec3 at;
+    double seconds = 0;
+  };
+  std::map<const TruckScript*, Stand> _stands;
+
+  void WatchStands(const std::vector<Ref<TruckScript>>& trucks) {
+    for (const auto& truck : trucks) {
+      Stand& stand = _stands[truck.Get()];
+      const Vec3 at = truck->Owner().Position();
+      const bool stands = truck->IsActive() && IsDriving(truck->truckState) && at == stand.at;
+      stand = {at, stands ? stand.seconds + Time::Delta() : 0};
+      longestStand = std::max(longestStand, stand.seconds);
+    }
+  }
+
   void OnLateFrame() override {
     const MachineManagers& fleet = *MachineManagers::Instance();
     for (const auto& bulldozer : fleet.bullDozerList) Watch(bulldozer->Owner());
@@ -79,6 +101,7 @@ class TrafficWatch : public Component {
       if (std::ranges::count_if(unloading, tooNear) > 1) ++stackedFrames;
     }
     WatchTails(fleet.loaderTruckList);
+    WatchStands(fleet.loaderTruckList);
   }
 
   void Watch(const Object& machine) {
@@ -98,13 +121,20 @@ class TrafficWatch : public Component {
   }
 };
 
-using Hauling = GameTest;
+constexpr double kMinute = 60;
+
+class Hauling : public GameTest {
+ protected:
+  /// Launches, and watches the machines from the first frames of the game on.
+  const TrafficWatch& LaunchAndWatch() {
+    Launch();
+    for (int turn = 0; turn < 120 && !MachineManagers::Instance(); ++turn) Autoplay(*this, 1);
+    return MachineManagers::Instance()->Owner().AddChild("watch").Add<TrafficWatch>();
+  }
+};
 
 TEST_F(Hauling, WhileTheCityIsBuiltNoMachineDrivesThroughItAndTrucksUnloadApart) {
-  constexpr double kMinute = 60;
-  Launch();
-  for (int turn = 0; turn < 120 && !MachineManagers::Instance(); ++turn) Autoplay(*this, 1);
-  const auto& watch = MachineManagers::Instance()->Owner().AddChild("watch").Add<TrafficWatch>();
+  const TrafficWatch& watch = LaunchAndWatch();
   const ConstructionManager& construction = *ConstructionManager::Instance();
 
   Autoplay(*this, 150 * kMinute);
@@ -116,6 +146,22 @@ TEST_F(Hauling, WhileTheCityIsBuiltNoMachineDrivesThroughItAndTrucksUnloadApart)
   // Trucks keep their distance behind one another. One that pulls onto a way just after another passed may be
   // close to it for a moment.
   EXPECT_LT(watch.tailgatingFrames, watch.drivingFrames / 100) << "of " << watch.drivingFrames;
+  EXPECT_LT(watch.longestStand, 5);
+}
+
+TEST_F(Hauling, AFullFleetBuildsTheWholeCityAndNoTruckWaitsLong) {
+  WithStore([](Store& store) { savegames::CityUnderWay(store, MachineManagers::kFleetSize, 0); });
+  const TrafficWatch& watch = LaunchAndWatch();
+  const ConstructionManager& construction = *ConstructionManager::Instance();
+  const auto& trucks = MachineManagers::Instance()->loaderTruckList;
+  ASSERT_TRUE(WaitUntil([&] { return trucks.size() == MachineManagers::kMaxTrucks; }, 5 * kMinute));
+
+  // Forty trucks crowd the roads and the pit: waits that lock, or that last, would hold up the city for good.
+  Autoplay(*this, 60 * kMinute);
+  ASSERT_EQ(construction.CountFinishedBuildings(), 26);
+  EXPECT_LT(watch.longestStand, 5);
+  EXPECT_THAT(watch.trespasses, testing::IsEmpty());
+  EXPECT_EQ(watch.stackedFrames, 0) << "of " << watch.unloadingFrames;
 }
 
 }  // namespace

@@ -31,10 +31,16 @@ constexpr float kStandStep = 0.5f;
 /// A truck keeps this far behind the middle of one ahead that goes its way: its length and a gap. It is less
 /// than trucks stand apart, so that one never waits short of its place to unload.
 constexpr float kFollowingDistance = 5;
-/// Nearer than this across its way, the one ahead is in its way: a truck's width and a little.
-constexpr float kWayWidth = 2.3f;
+/// Nearer than this across its way, the one ahead is in its way: a truck's width, where the two touch. It
+/// is less than the lanes of the pit lie apart, so that trucks in neighbouring lanes pass each other.
+constexpr float kWayWidth = 2;
 /// Headings with a cosine above this go the same way.
 constexpr float kSameWay = 0.7f;
+/// A truck gives way for at most this share of its time, reckoned over about this many seconds. Past it, it
+/// drives on through whatever is in its way: the gap is for the look, and the city must rise. So a wait lasts
+/// some three seconds at most, and a crowded road costs the fleet little time.
+constexpr float kGivingWayShare = 0.05f;
+constexpr float kGivingWaySeconds = 60;
 
 int WithCapacityBonus(int bricks) {
   const int percentage = GameManager::Instance()->truckCapacityPercentage;
@@ -91,46 +97,82 @@ const PathScript* TruckScript::Way(int& direction) const {
 }
 
 /// Another truck that goes its way is less than a following distance ahead on its path, or will be after
-/// this step. Of two that are in each other's way, the one hired later waits, so that two never wait for each
-/// other.
-bool TruckScript::IsHeldUp(float step) const {
-  const float room = kFollowingDistance + step;
-  const Vec3 at = Owner().Position();
-  return std::ranges::any_of(MachineManagers::Instance()->loaderTruckList, [&](const auto& other) {
-    if (other.Get() == this || !other->IsActive()) return false;
-    if (glm::distance(other->Owner().Position(), at) > room + kWayWidth || !IsInWay(*other, room))
-      return false;
-    return !other->IsInWay(*this, room) || other->workingIndex < workingIndex;
-  });
+/// this step: it waits for the nearest such truck. Unless the waits from there lead back to it, and of the
+/// trucks in that loop it was hired first, so that waits never lock; or it has given way its share of late.
+bool TruckScript::IsHeldUp(float step) {
+  _heldUpBy = _givingWay < kGivingWayShare ? NearestInWay(kFollowingDistance + step) : nullptr;
+  if (IsFirstInLoop()) _heldUpBy = nullptr;
+  const float waiting = _heldUpBy ? 1.0f : 0.0f;
+  _givingWay += (waiting - _givingWay) * static_cast<float>(Time::Delta()) / kGivingWaySeconds;
+  return _heldUpBy.Get() != nullptr;
 }
 
-/// True when `other` heads the same way as this one's path, and stands on it less than `room` ahead.
-bool TruckScript::IsInWay(const TruckScript& other, float room) const {
+/// The waits from this truck lead back to it, past none hired before it.
+bool TruckScript::IsFirstInLoop() const {
+  const std::size_t fleet = MachineManagers::Instance()->loaderTruckList.size();
+  const TruckScript* along = _heldUpBy.Get();
+  for (std::size_t hop = 0; along && hop < fleet; ++hop) {
+    if (along == this) return true;
+    if (along->workingIndex < workingIndex || !along->IsActive()) return false;
+    along = along->_heldUpBy.Get();
+  }
+  return false;
+}
+
+TruckScript* TruckScript::NearestInWay(float room) const {
+  TruckScript* nearest = nullptr;
+  const Vec3 at = Owner().Position();
+  for (const auto& other : MachineManagers::Instance()->loaderTruckList) {
+    if (other.Get() == this || !other->IsActive() ||
+        glm::distance(other->Owner().Position(), at) > room + kWayWidth) {
+      continue;
+    }
+    if (const std::optional<float> ahead = AheadInWay(*other, room)) {
+      room = *ahead;
+      nearest = other.Get();
+    }
+  }
+  return nearest;
+}
+
+/// How far ahead along its path `other` stands, when that is less than `room`, `other` heads the same way,
+/// and the two would touch side by side. Only what lies in front of it counts: where its path turns back, as
+/// for one that leaves its lane by the waypoint it backed past, the trucks behind it are not yet in its way.
+std::optional<float> TruckScript::AheadInWay(const TruckScript& other, float room) const {
   int direction = 1;
   const PathScript* path = Way(direction);
-  if (!path) return false;
+  if (!path) return std::nullopt;
   const Vec3 there = other.Owner().Position();
   Vec3 from = Owner().Position();
+  std::optional<Vec3> onward;
   float travelled = 0;
   for (int index = _follower.index; travelled < room && index >= 0 && index < path->Count();
        index += direction) {
     Vec3 leg = path->At(index) - from;
     leg.y = 0;
     const float length = glm::length(leg);
-    if (length > 0) {
+    // A waypoint it has all but reached shows no way.
+    if (length >= PathFollower::kReach) {
       const Vec3 along = leg / length;
+      const bool first = !onward;
+      if (first) {
+        onward = along;
+      } else if (glm::dot(along, *onward) < 0) {
+        return std::nullopt;
+      }
       Vec3 apart = there - from;
       apart.y = 0;
       const float ahead = glm::dot(apart, along);
+      if (first && ahead < 0) return std::nullopt;
       if (ahead >= 0 && ahead <= length && travelled + ahead < room &&
           glm::length(apart - along * ahead) < kWayWidth && glm::dot(other._heading, along) > kSameWay) {
-        return true;
+        return travelled + ahead;
       }
     }
     travelled += length;
     from = path->At(index);
   }
-  return false;
+  return std::nullopt;
 }
 
 void TruckScript::RunState(float speed) {

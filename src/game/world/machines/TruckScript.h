@@ -66,8 +66,10 @@ class TruckScript : public engine::Component {
  private:
   void RunState(float speed);
   const PathScript* Way(int& direction) const;
-  bool IsHeldUp(float step) const;
-  bool IsInWay(const TruckScript& other, float room) const;
+  bool IsHeldUp(float step);
+  bool IsFirstInLoop() const;
+  TruckScript* NearestInWay(float room) const;
+  std::optional<float> AheadInWay(const TruckScript& other, float room) const;
   bool Follow(const PathScript& path, float speed);
   void SetOut(TruckState state, const PathScript& path, int waypoint = 0);
   void BackIn(float speed);
@@ -85,6 +87,10 @@ class TruckScript : public engine::Component {
   std::optional<engine::Vec3> _stand;
   /// How far before the end of the way there it stops, to keep clear of a truck that unloads there.
   float _stopShort = 0;
+  /// The truck it waits for, while it waits.
+  engine::Ref<TruckScript> _heldUpBy;
+  /// The share of its recent steps in which it waited.
+  float _givingWay = 0;
   /// Which way it went at its last step, level and of unit length.
   engine::Vec3 _heading{0, 0, 1};
 };
