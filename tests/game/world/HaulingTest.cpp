@@ -30,6 +30,8 @@ class TrafficWatch : public Component {
   int tailgatingFrames = 0;
   /// The longest a truck stood still on its way, in seconds of play.
   double longestStand = 0;
+  /// How often a driving truck came to a halt: stood still for longer than one step of the machines.
+  int halts = 0;
 
  private:
   /// An unloading truck faces north, 4 long along z. Side by side, trucks stand 2.6 apart across x.
@@ -67,6 +69,8 @@ class TrafficWatch : public Component {
   }
 
   /// Where a truck was at the last frame, and how long it has stood there on its way.
+  /// A frame may pass with no step of the machines, in which nothing moves.
+  static constexpr double kOneStep = 0.02;
   struct Stand {
     Vec3 at;
     double seconds = 0;
@@ -78,7 +82,9 @@ class TrafficWatch : public Component {
       Stand& stand = _stands[truck.Get()];
       const Vec3 at = truck->Owner().Position();
       const bool stands = truck->IsActive() && IsDriving(truck->truckState) && at == stand.at;
+      const bool wasHalted = stand.seconds > kOneStep;
       stand = {at, stands ? stand.seconds + Time::Delta() : 0};
+      if (!wasHalted && stand.seconds > kOneStep) ++halts;
       longestStand = std::max(longestStand, stand.seconds);
     }
   }
@@ -122,6 +128,8 @@ class TrafficWatch : public Component {
 };
 
 constexpr double kMinute = 60;
+/// A truck in a crowd halts less than once in two seconds of driving, at sixty frames a second.
+constexpr int kFramesPerHalt = 120;
 
 class Hauling : public GameTest {
  protected:
@@ -162,6 +170,8 @@ TEST_F(Hauling, AFullFleetBuildsTheWholeCityAndNoTruckWaitsLong) {
   EXPECT_LT(watch.longestStand, 5);
   EXPECT_THAT(watch.trespasses, testing::IsEmpty());
   EXPECT_EQ(watch.stackedFrames, 0) << "of " << watch.unloadingFrames;
+  // One that has given way its share drives on until its way is clear, rather than stop a step now and then.
+  EXPECT_LT(watch.halts, watch.drivingFrames / kFramesPerHalt) << "of " << watch.drivingFrames;
 }
 
 }  // namespace

@@ -98,9 +98,16 @@ const PathScript* TruckScript::Way(int& direction) const {
 
 /// Another truck that goes its way is less than a following distance ahead on its path, or will be after
 /// this step: it waits for the nearest such truck. Unless the waits from there lead back to it, and of the
-/// trucks in that loop it was hired first, so that waits never lock; or it has given way its share of late.
+/// trucks in that loop it was hired first, so that waits never lock; or it has given way its share of late,
+/// when it drives on until its way is clear rather than stop a step now and then.
 bool TruckScript::IsHeldUp(float step) {
-  _heldUpBy = _givingWay < kGivingWayShare ? NearestInWay(kFollowingDistance + step) : nullptr;
+  TruckScript* ahead = NearestInWay(kFollowingDistance + step);
+  if (!ahead) {
+    _pressingOn = false;
+  } else if (_givingWay >= kGivingWayShare) {
+    _pressingOn = true;
+  }
+  _heldUpBy = _pressingOn ? nullptr : ahead;
   if (IsFirstInLoop()) _heldUpBy = nullptr;
   const float waiting = _heldUpBy ? 1.0f : 0.0f;
   _givingWay += (waiting - _givingWay) * static_cast<float>(Time::Delta()) / kGivingWaySeconds;

@@ -91,6 +91,8 @@ class TruckScript : public engine::Component {
   engine::Ref<TruckScript> _heldUpBy;
   /// The share of its recent steps in which it waited.
   float _givingWay = 0;
+  /// It has given way its share, and drives on through what is in its way until that is clear.
+  bool _pressingOn = false;
   /// Which way it went at its last step, level and of unit length.
   engine::Vec3 _heading{0, 0, 1};
 };
